@@ -1,0 +1,16 @@
+#pragma once
+#include <cairo.h>
+
+#include "runtime/graphics/Graphics.h"
+
+namespace rt {
+
+// Adds the path commands [first, last) to the context's current path.
+void appendPath(cairo_t* cr, const std::vector<GraphicsCommand>& commands, std::size_t first, std::size_t last);
+// A cairo source for a paint; the caller destroys it.
+cairo_pattern_t* createPattern(const Paint& paint);
+void applyLineStyle(cairo_t* cr, const LineStyle& style);
+// Draws a whole command list with the context's current transform.
+void drawGraphics(cairo_t* cr, const Graphics& g);
+
+}  // namespace rt

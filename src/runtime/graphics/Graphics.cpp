@@ -1,0 +1,157 @@
+#include "runtime/graphics/Graphics.h"
+
+#include <algorithm>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/graphics/SvgPath.h"
+
+namespace rt {
+
+namespace {
+std::uint64_t nextRevision() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+bool isPathCommand(const GraphicsCommand& c) {
+    return !std::holds_alternative<cmd::BeginFill>(c) && !std::holds_alternative<cmd::EndFill>(c) &&
+           !std::holds_alternative<cmd::SetLineStyle>(c);
+}
+}  // namespace
+
+void Graphics::changed() {
+    revision_ = nextRevision();
+    DisplayObject::touch();
+}
+
+Graphics& Graphics::append(GraphicsCommand command) {
+    commands_.push_back(std::move(command));
+    changed();
+    return *this;
+}
+
+Graphics& Graphics::beginFill(std::uint32_t color, double alpha) { return beginFill(SolidPaint{color, alpha}); }
+Graphics& Graphics::beginFill(Paint paint) { return append(cmd::BeginFill{std::move(paint)}); }
+Graphics& Graphics::beginLinearGradient(std::vector<GradientStop> stops, Point from, Point to) {
+    return beginFill(LinearGradient{std::move(stops), from, to});
+}
+Graphics& Graphics::beginRadialGradient(std::vector<GradientStop> stops, Point centre, double radius) {
+    return beginFill(RadialGradient{std::move(stops), centre, radius, centre});
+}
+Graphics& Graphics::beginRadialGradient(std::vector<GradientStop> stops, Point centre, double radius, Point focal) {
+    return beginFill(RadialGradient{std::move(stops), centre, radius, focal});
+}
+Graphics& Graphics::beginBitmapFill(std::shared_ptr<const BitmapData> bitmap, Matrix m, bool repeat, bool smooth) {
+    return beginFill(BitmapPaint{std::move(bitmap), m, repeat, smooth});
+}
+Graphics& Graphics::endFill() { return append(cmd::EndFill{}); }
+Graphics& Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, LineCap cap, LineJoin join) {
+    return lineStyle(LineStyle{thickness, SolidPaint{color, alpha}, cap, join});
+}
+Graphics& Graphics::lineStyle(LineStyle style) { return append(cmd::SetLineStyle{std::move(style)}); }
+Graphics& Graphics::noLine() { return append(cmd::SetLineStyle{std::nullopt}); }
+Graphics& Graphics::lineBitmapStyle(double thickness, std::shared_ptr<const BitmapData> bitmap, Matrix m, bool repeat,
+                                    bool smooth) {
+    return lineStyle(LineStyle{thickness, BitmapPaint{std::move(bitmap), m, repeat, smooth}});
+}
+Graphics& Graphics::moveTo(double x, double y) { return append(cmd::MoveTo{x, y}); }
+Graphics& Graphics::lineTo(double x, double y) { return append(cmd::LineTo{x, y}); }
+Graphics& Graphics::curveTo(double cx, double cy, double x, double y) { return append(cmd::CurveTo{cx, cy, x, y}); }
+Graphics& Graphics::cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+    return append(cmd::CubicTo{c1x, c1y, c2x, c2y, x, y});
+}
+Graphics& Graphics::closePath() { return append(cmd::ClosePath{}); }
+Graphics& Graphics::drawRect(double x, double y, double w, double h) { return append(cmd::DrawRect{x, y, w, h}); }
+Graphics& Graphics::drawRoundRect(double x, double y, double w, double h, double radius) {
+    return drawRoundRect(x, y, w, h, radius, radius);
+}
+Graphics& Graphics::drawRoundRect(double x, double y, double w, double h, double rx, double ry) {
+    return append(cmd::DrawRoundRect{x, y, w, h, rx, ry});
+}
+Graphics& Graphics::drawCircle(double x, double y, double r) { return append(cmd::DrawCircle{x, y, r}); }
+Graphics& Graphics::drawEllipse(double x, double y, double w, double h) { return append(cmd::DrawEllipse{x, y, w, h}); }
+
+Graphics& Graphics::drawPath(const std::string& svgPathData) {
+    auto parsed = parseSvgPath(svgPathData);  // throws before anything is added
+    commands_.insert(commands_.end(), parsed.begin(), parsed.end());
+    changed();
+    return *this;
+}
+
+void Graphics::clear() {
+    commands_.clear();
+    changed();
+}
+
+Graphics& Graphics::replay(const std::vector<GraphicsCommand>& commands) {
+    commands_.insert(commands_.end(), commands.begin(), commands.end());
+    changed();
+    return *this;
+}
+
+const std::vector<DrawingRun>& Graphics::runs() const {
+    if (runsRevision_ == revision_) return runs_;
+    runs_.clear();
+    std::optional<Paint> fill;
+    std::optional<LineStyle> line;
+    std::size_t start = 0;
+    auto flush = [&](std::size_t end) {
+        bool hasPath = false;
+        for (std::size_t i = start; i < end; ++i) hasPath = hasPath || isPathCommand(commands_[i]);
+        if (hasPath && (fill || line)) runs_.push_back({fill, line, start, end});
+    };
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const auto& c = commands_[i];
+        if (isPathCommand(c)) continue;
+        flush(i);
+        start = i + 1;
+        if (auto* f = std::get_if<cmd::BeginFill>(&c))
+            fill = f->paint;
+        else if (std::holds_alternative<cmd::EndFill>(c))
+            fill.reset();
+        else if (auto* l = std::get_if<cmd::SetLineStyle>(&c))
+            line = l->style;
+    }
+    flush(commands_.size());
+    runsRevision_ = revision_;
+    return runs_;
+}
+
+Rect Graphics::bounds() const {
+    if (boundsRevision_ == revision_) return bounds_;
+    BoundsAccumulator acc;
+    for (const auto& run : runs()) {
+        BoundsAccumulator part;
+        for (std::size_t i = run.first; i < run.last; ++i) {
+            std::visit(
+                [&](const auto& c) {
+                    using T = std::decay_t<decltype(c)>;
+                    if constexpr (std::is_same_v<T, cmd::MoveTo> || std::is_same_v<T, cmd::LineTo>) {
+                        part.add(c.x, c.y);
+                    } else if constexpr (std::is_same_v<T, cmd::CurveTo>) {
+                        part.add(c.cx, c.cy), part.add(c.x, c.y);
+                    } else if constexpr (std::is_same_v<T, cmd::CubicTo>) {
+                        part.add(c.c1x, c.c1y), part.add(c.c2x, c.c2y), part.add(c.x, c.y);
+                    } else if constexpr (std::is_same_v<T, cmd::DrawRect> || std::is_same_v<T, cmd::DrawEllipse> ||
+                                         std::is_same_v<T, cmd::DrawRoundRect>) {
+                        part.add(c.x, c.y), part.add(c.x + c.w, c.y + c.h);
+                    } else if constexpr (std::is_same_v<T, cmd::DrawCircle>) {
+                        part.add(c.x - c.r, c.y - c.r), part.add(c.x + c.r, c.y + c.r);
+                    }
+                },
+                commands_[i]);
+        }
+        if (!part.any()) continue;
+        Rect r = part.rect();
+        if (run.line) {
+            double h = run.line->thickness / 2;
+            r = {r.x - h, r.y - h, r.width + 2 * h, r.height + 2 * h};
+        }
+        acc.add(r);
+    }
+    bounds_ = acc.rect();
+    boundsRevision_ = revision_;
+    return bounds_;
+}
+
+}  // namespace rt
