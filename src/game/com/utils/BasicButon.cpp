@@ -1,0 +1,68 @@
+#include "com/utils/BasicButon.h"
+
+#include <array>
+#include <string_view>
+
+#include "DocumentClass.h"
+#include "com/data/Repository.h"
+#include "com/sounds/FxSound.h"
+#include "runtime/events/Event.h"
+
+namespace game {
+
+namespace {
+constexpr std::array<std::string_view, 12> Exempt{"privacyBtn", "okBtn",    "yesBtn",   "princeBtn",
+                                                  "noBtn",      "playBtn",  "playBtnIntro", "pers1Btn",
+                                                  "pers2Btn",   "pers3Btn", "bgBtn",    "nextGameBtn"};
+}
+
+bool isArrangementExempt(const std::string& instanceName) {
+    for (auto name : Exempt)
+        if (name == instanceName) return true;
+    return false;
+}
+
+void autoArrangeButtons(rt::DisplayObject& button, bool honourExemptions) {
+    if (honourExemptions && isArrangementExempt(button.name())) return;
+    if (DocumentClass::arrangeByWidth) {
+        double room = Repository::horizontalOffset();
+        button.setX(button.x() < Repository::STAGE_WIDTH / 2 ? button.x() - room : button.x() + room);
+    } else {
+        double room = Repository::verticalOffset();
+        button.setY(button.y() < Repository::STAGE_HEIGHT / 2 ? button.y() - room : button.y() + room);
+    }
+    if (button.y() < Repository::STAGE_HEIGHT / 2) button.setY(button.y() - 90);
+}
+
+void playEffectOnce(const std::string& soundName) {
+    try {
+        FxSound::PlaySound(soundName, 1);
+    } catch (const SoundNotFound&) {
+    }
+}
+
+BasicButon::BasicButon() {
+    joined_ = on(rt::events::AddedToStage, [this](rt::Event&) {
+        joined_.reset();  // the set-up happens once in a button's life
+        setUp();
+    });
+}
+
+void BasicButon::setUp() {
+    setButtonMode(true);
+    // The button as a whole takes the pointer, whatever its artwork is made of.
+    setMouseChildren(false);
+    feedback_ += on(rt::events::PointerDown, [this](rt::Event&) {
+        setScale(0.9);
+        playEffectOnce("buttonSound");
+    });
+    feedback_ += on(rt::events::Click, [this](rt::Event&) { setScale(1); });
+    feedback_ += on(rt::events::PointerOut, [this](rt::Event&) { setScale(1); });
+    left_ = on(rt::events::RemovedFromStage, [this](rt::Event&) {
+        feedback_.clear();
+        left_.reset();
+    });
+    autoArrangeButtons(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include "runtime/core/Handle.h"
+#include "runtime/display/Clip.h"
+
+namespace game {
+
+// The placed buttons' common feel: a little give and a sound when pressed, and a
+// move towards the real screen edge so the layout uses the spare room.
+class BasicButon : public rt::Clip {
+public:
+    BasicButon();
+
+private:
+    void setUp();
+    rt::Handle joined_;
+    rt::Handle left_;
+    rt::Handles feedback_;
+};
+
+// Pushes an object towards the nearer screen edge by the spare room, then raises it
+// by 90 units when it lies in the upper half. Named exemptions stay put.
+void autoArrangeButtons(rt::DisplayObject& button, bool honourExemptions = true);
+bool isArrangementExempt(const std::string& instanceName);
+
+// Plays an effect once; a sound the assets lack is skipped.
+void playEffectOnce(const std::string& soundName);
+
+}  // namespace game
