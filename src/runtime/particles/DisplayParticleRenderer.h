@@ -35,6 +35,8 @@ public:
     // The instance showing a particle, if it is still shown.
     std::shared_ptr<DisplayObject> objectFor(const Particle& p) const;
     std::size_t size() const { return shown_.size(); }
+    // Room for this many shown particles, so that steady running never rehashes.
+    void reserve(std::size_t count) { shown_.reserve(count); }
 
     void particleAdded(Emitter& emitter, const Particle& p) override;
     void particleRemoved(Emitter& emitter, const Particle& p) override;
