@@ -214,10 +214,6 @@ int runWindowed(const rt::Options& o) {
             for (; due <= now; due += step) runtime.step();
             if (rt::DisplayObject::revision() != drawn) {
                 drawn = rt::DisplayObject::revision();
-                cairo_t* cr = cairo_create(canvas);
-                cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_paint(cr);
-                cairo_destroy(cr);
                 rt::Renderer::renderStage(runtime.stage(), canvas);
                 cairo_surface_flush(canvas);
                 SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(canvas),
