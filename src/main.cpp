@@ -169,6 +169,10 @@ void postWindowEvent(rt::Stage& stage, const SDL_Event& e, double toDeviceX, dou
     }
 }
 
+// The services behind a window. Until the platform's sound device, file store and
+// picture folder are wired here, a windowed run is silent and keeps its data in memory.
+rt::Services windowServices(const rt::Options&) { return rt::Services::headless(GG_APP_ID); }
+
 int runWindowed(const rt::Options& o) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         complain(std::string("no window: ") + SDL_GetError());
@@ -192,7 +196,7 @@ int runWindowed(const rt::Options& o) {
         config.deviceWidth = w, config.deviceHeight = h;
         config.fps = o.fps;
         config.seed = seedOf(o);
-        rt::Runtime runtime(config, headlessServices(o));
+        rt::Runtime runtime(config, windowServices(o));
         runtime.library().addSoundFolder(rt::assetPath("sounds"));
         program(o).launch();
 
