@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <optional>
+
 #include "TempDir.h"
 #include "TraceCapture.h"
 #include "runtime/graphics/BitmapData.h"
@@ -9,6 +13,29 @@
 namespace {
 
 using test::TempDir;
+
+// Sets environment variables for one test and puts the old values back after it.
+class ScopedEnv {
+public:
+    void set(const char* name, const std::string& value) {
+        if (!saved_.count(name)) {
+            const char* old = std::getenv(name);
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        for (auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
 
 TEST(PlatformServices, AScriptedRunKeepsItsFilesWhereItIsToldAndOpensNothing) {
     TempDir dir;
@@ -50,9 +77,10 @@ TEST(PlatformServices, AScriptedRunKeepsItsFilesWhereItIsToldAndOpensNothing) {
 
 TEST(PlatformServices, WithoutFoldersGivenTheXdgDirectoriesAreUsed) {
     TempDir dir;
-    setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
-    setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
-    setenv("XDG_PICTURES_DIR", (dir / "pics").c_str(), 1);
+    ScopedEnv env;
+    env.set("XDG_DATA_HOME", dir / "share");
+    env.set("XDG_STATE_HOME", dir / "state");
+    env.set("XDG_PICTURES_DIR", dir / "pics");
     test::TraceCapture trace;
     rt::DesktopOptions options;
     auto s = rt::Services::headlessRun(options);
@@ -70,8 +98,8 @@ TEST(PlatformServices, WithoutFoldersGivenTheXdgDirectoriesAreUsed) {
     EXPECT_EQ(TempDir::list(dir / "pics" / options.picturesFolder).size(), 1u);
 
     // A relative value is not a place at all and is passed over.
-    setenv("XDG_DATA_HOME", "relative/share", 1);
-    setenv("HOME", (dir / "home").c_str(), 1);
+    env.set("XDG_DATA_HOME", "relative/share");
+    env.set("HOME", dir / "home");
     auto again = rt::Services::headlessRun(options);
     auto other = again.storage->open("st");
     other->set("k", 2);
