@@ -35,7 +35,7 @@ TEST(PlatformStore, DamagedFileReadsAsEmptyAndIsRewrittenWhole) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},
         {"cut short", R"({"level": 3, "names": ["a", )"},
-        {"garbage", std::string("\x89PNG\0\xff\xfe junk", 14)},
+        {"garbage", std::string("\x89PNG\0\xff\xfe junk", 12)},
         {"not an object", "[1, 2, 3]"},
         {"a bare value", "42"},
     };
