@@ -9,6 +9,7 @@
 
 #include "runtime/platform/Letterbox.h"
 #include "runtime/platform/SdlWindow.h"
+#include "runtime/platform/WindowLoop.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -197,6 +198,20 @@ TEST_F(PlatformWindow, PresentsTheDevicePicture) {
     window_->present();
     // Every window-size picture is a reduced copy of the device screen.
     EXPECT_NEAR(static_cast<double>(w_) / h_, 720.0 / 1280.0, 0.01);
+}
+
+TEST_F(PlatformWindow, TheLoopRunsFramesUntilTheGameAsksToExit) {
+    int frames = 0, drawn = 0;
+    auto handle = rt::onEnterFrame([&] {
+        if (++frames == 3) rt::services().app->requestExit();
+    });
+    rt::runWindowLoop(rt_.runtime(), *window_, [&](cairo_surface_t* target) {
+        EXPECT_EQ(target, window_->surface());
+        ++drawn;
+    });
+    EXPECT_EQ(frames, 3);
+    // The frame that asked to exit is not drawn.
+    EXPECT_EQ(drawn, 2);
 }
 
 }  // namespace
