@@ -1,43 +1,14 @@
 #include <map>
-#include <set>
 
 #include "runtime/core/Trace.h"
+#include "runtime/platform/BasicApplication.h"
+#include "runtime/platform/RecordingUrlOpener.h"
 #include "runtime/platform/Services.h"
+#include "runtime/platform/SilentSound.h"
 
 namespace rt {
 
 namespace {
-
-class SilentSound : public SoundService {
-public:
-    int play(const std::string& name, const std::string&, int repeats, double volume, const std::string&) override {
-        int id = next_++;
-        names_[id] = name;
-        live_.insert(id);
-        trace("sound", {{"name", name}, {"repeats", repeats}, {"volume", volume}});
-        return id;
-    }
-    void stop(int channel) override {
-        auto it = names_.find(channel);
-        if (it == names_.end()) return;
-        live_.erase(channel);
-        trace("soundStop", {{"name", it->second}});
-    }
-    void stopAll() override {
-        live_.clear();
-        trace("soundStop");
-    }
-    void setChannelVolume(int, double) override {}
-    void busVolume(const std::string& bus, double volume) override {
-        trace("volume", {{"player", bus}, {"value", volume}});
-    }
-    bool playing(int channel) const override { return live_.count(channel) != 0; }
-
-private:
-    int next_ = 1;
-    std::map<int, std::string> names_;
-    std::set<int> live_;
-};
 
 class MemoryStore : public KeyValueStore {
 public:
@@ -76,14 +47,6 @@ private:
     int count_ = 0;
 };
 
-class RecordingUrls : public UrlOpener {
-public:
-    bool open(const std::string& address) override {
-        trace("url", {{"address", address}});
-        return true;
-    }
-};
-
 class RecordingAnalytics : public Analytics {
 public:
     void start(const std::string&) override {}
@@ -93,22 +56,6 @@ public:
     }
 };
 
-class HeadlessApp : public Application {
-public:
-    explicit HeadlessApp(std::string id) : id_(std::move(id)) {}
-    std::string id() const override { return id_; }
-    void requestExit() override {
-        exit_ = true;
-        trace("exit");
-    }
-    bool exitRequested() const override { return exit_; }
-    void clearExitRequest() override { exit_ = false; }
-
-private:
-    std::string id_;
-    bool exit_ = false;
-};
-
 }  // namespace
 
 Services Services::headless(const std::string& appId) {
@@ -116,9 +63,9 @@ Services Services::headless(const std::string& appId) {
     s.sound = std::make_unique<SilentSound>();
     s.storage = std::make_unique<MemoryStorage>();
     s.pictures = std::make_unique<CountingPictures>();
-    s.urls = std::make_unique<RecordingUrls>();
+    s.urls = std::make_unique<RecordingUrlOpener>();
     s.analytics = std::make_unique<RecordingAnalytics>();
-    s.app = std::make_unique<HeadlessApp>(appId);
+    s.app = std::make_unique<BasicApplication>(appId);
     return s;
 }
 

@@ -79,6 +79,16 @@ public:
     virtual void clearExitRequest() = 0;
 };
 
+// Where a run on a real device keeps its files; empty means the XDG default.
+struct DesktopOptions {
+    std::string appId = "org.example.app";
+    std::string dataDir;      // the local store and the analytics log
+    std::string picturesDir;  // the root of the picture library; pictures go to `picturesFolder` in it
+    // The program's folder under the XDG data and state directories.
+    std::string dataFolder = "glimmerglade";
+    std::string picturesFolder = "Glimmerglade";
+};
+
 struct Services {
     std::unique_ptr<SoundService> sound;
     std::unique_ptr<StorageService> storage;
@@ -89,6 +99,12 @@ struct Services {
 
     // Everything silent, in memory and recorded to the trace: for tests.
     static Services headless(const std::string& appId = "org.example.test");
+    // The real thing: the sound device (silent when there is none), files on disk,
+    // the picture library, the analytics log and a browser for addresses.
+    static Services desktop(const DesktopOptions& options);
+    // A scripted run: silent recorded sound and addresses that are only recorded, but
+    // the real store, picture library and analytics log.
+    static Services headlessRun(const DesktopOptions& options);
 };
 
 }  // namespace rt

@@ -1,0 +1,46 @@
+#include "runtime/platform/BasicApplication.h"
+#include "runtime/platform/FileStorage.h"
+#include "runtime/platform/FolderPictureLibrary.h"
+#include "runtime/platform/JsonLinesAnalytics.h"
+#include "runtime/platform/MixerSound.h"
+#include "runtime/platform/RecordingUrlOpener.h"
+#include "runtime/platform/Services.h"
+#include "runtime/platform/SilentSound.h"
+#include "runtime/platform/SpawnUrlOpener.h"
+#include "runtime/platform/XdgDirs.h"
+
+namespace rt {
+
+namespace {
+
+// The parts a scripted run shares with a real one: everything that lives in files.
+Services filesOnDisk(const DesktopOptions& o) {
+    std::filesystem::path data = o.dataDir.empty() ? xdg::dataHome() / o.dataFolder : std::filesystem::path(o.dataDir);
+    std::filesystem::path log = o.dataDir.empty() ? xdg::stateHome() / o.dataFolder : std::filesystem::path(o.dataDir);
+    std::filesystem::path pictures =
+        (o.picturesDir.empty() ? xdg::picturesDir() : std::filesystem::path(o.picturesDir)) / o.picturesFolder;
+    Services s;
+    s.storage = std::make_unique<FileStorage>(data);
+    s.pictures = std::make_unique<FolderPictureLibrary>(pictures);
+    s.analytics = std::make_unique<JsonLinesAnalytics>(log / "analytics.jsonl");
+    s.app = std::make_unique<BasicApplication>(o.appId);
+    return s;
+}
+
+}  // namespace
+
+Services Services::desktop(const DesktopOptions& options) {
+    Services s = filesOnDisk(options);
+    s.sound = openSound();
+    s.urls = std::make_unique<SpawnUrlOpener>();
+    return s;
+}
+
+Services Services::headlessRun(const DesktopOptions& options) {
+    Services s = filesOnDisk(options);
+    s.sound = std::make_unique<SilentSound>();
+    s.urls = std::make_unique<RecordingUrlOpener>();
+    return s;
+}
+
+}  // namespace rt

@@ -1,0 +1,317 @@
+#include "runtime/platform/SdlWindow.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "runtime/Runtime.h"
+#include "runtime/platform/Letterbox.h"
+
+namespace rt {
+
+namespace {
+
+// Steps of the desktop stand-ins for the two-finger gestures.
+constexpr double WheelPinchFactor = 1.1;
+constexpr double WheelRotationDegrees = 15;
+// Smaller changes are noise from fingers resting on the glass.
+constexpr double MinPinchChange = 0.002;
+constexpr double MinRotationDegrees = 0.1;
+
+std::optional<Key> keyFor(SDL_Scancode sc) {
+    switch (sc) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_BACKSPACE:
+        case SDL_SCANCODE_AC_BACK: return Key::Back;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::pair<int, int> SdlWindow::desktopDeviceSize(double designWidth, double designHeight) {
+    int w = static_cast<int>(designWidth), h = static_cast<int>(designHeight);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {w, h};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // Leave room for the window's frame.
+        auto box = Letterbox::fit(designWidth, designHeight, usable.w * 0.9, usable.h * 0.9);
+        w = std::max(1, static_cast<int>(std::lround(box.width)));
+        h = std::max(1, static_cast<int>(std::lround(box.height)));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return {w, h};
+}
+
+SdlWindow::SdlWindow(Runtime& runtime, const std::string& title)
+    : runtime_(runtime),
+      deviceWidth_(std::max(1, runtime.stage().deviceWidth())),
+      deviceHeight_(std::max(1, runtime.stage().deviceHeight())) {
+    // The mouse and touch are told apart here; SDL's copies of one as the other would
+    // only arrive twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+
+    int w = deviceWidth_, h = deviceHeight_;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h)) {
+        auto box = Letterbox::fit(w, h, usable.w * 0.9, usable.h * 0.9);
+        w = std::max(1, static_cast<int>(box.width));
+        h = std::max(1, static_cast<int>(box.height));
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_)
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, deviceWidth_,
+                                     deviceHeight_);
+    if (!texture_) {
+        std::string why = SDL_GetError();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no window: " + why);
+    }
+    // What the frame draws is opaque; blending would only cost time.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_SetWindowMinimumSize(window_, 120, 120);
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, deviceWidth_, deviceHeight_);
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+SdlWindow::~SdlWindow() {
+    cairo_surface_destroy(surface_);
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Point SdlWindow::windowToStage(double wx, double wy) const {
+    auto [w, h] = windowSize();
+    auto box = Letterbox::fit(deviceWidth_, deviceHeight_, w, h);
+    return runtime_.stage().deviceToStage(box.contentX(wx), box.contentY(wy));
+}
+
+Point SdlWindow::fingerToStage(double nx, double ny) const {
+    auto [w, h] = windowSize();
+    return windowToStage(nx * w, ny * h);
+}
+
+bool SdlWindow::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    return !closed_;
+}
+
+void SdlWindow::handle(const SDL_Event& e) {
+    Stage& stage = runtime_.stage();
+    switch (e.type) {
+        case SDL_QUIT:
+            if (!closed_) {
+                closed_ = true;
+                if (auto& app = runtime_.services().app; app && !app->exitRequested()) app->requestExit();
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+                case SDL_WINDOWEVENT_CLOSE: {
+                    SDL_Event quit{};
+                    quit.type = SDL_QUIT;
+                    handle(quit);
+                    break;
+                }
+                default: break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || pointerFinger_) break;
+            mouseDown_ = true;
+            {
+                auto p = windowToStage(e.button.x, e.button.y);
+                stage.post(input::PointerDown{p.x, p.y});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            {
+                auto p = windowToStage(e.button.x, e.button.y);
+                stage.post(input::PointerUp{p.x, p.y});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || pointerFinger_) break;
+            {
+                auto p = windowToStage(e.motion.x, e.motion.y);
+                stage.post(input::PointerMove{p.x, p.y});
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            {
+                double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                wheel(e.wheel.preciseX * flip, e.wheel.preciseY * flip);
+            }
+            break;
+
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            {
+                auto [w, h] = windowSize();
+                fingers_[e.tfinger.fingerId] = {e.tfinger.x * w, e.tfinger.y * h};
+                baseline_.reset();
+                if (!pointerFinger_ && !mouseDown_) {
+                    pointerFinger_ = e.tfinger.fingerId;
+                    auto p = fingerToStage(e.tfinger.x, e.tfinger.y);
+                    stage.post(input::PointerDown{p.x, p.y});
+                }
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            {
+                auto [w, h] = windowSize();
+                fingers_[e.tfinger.fingerId] = {e.tfinger.x * w, e.tfinger.y * h};
+                if (pointerFinger_ == e.tfinger.fingerId) {
+                    auto p = fingerToStage(e.tfinger.x, e.tfinger.y);
+                    stage.post(input::PointerMove{p.x, p.y});
+                }
+            }
+            break;
+        case SDL_FINGERUP:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            fingers_.erase(e.tfinger.fingerId);
+            baseline_.reset();
+            if (pointerFinger_ == e.tfinger.fingerId) {
+                pointerFinger_.reset();
+                auto p = fingerToStage(e.tfinger.x, e.tfinger.y);
+                stage.post(input::PointerUp{p.x, p.y});
+            }
+            break;
+        case SDL_MULTIGESTURE: gesture(); break;
+
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                if (!e.key.repeat) toggleFullscreen();
+                break;
+            }
+            if (auto key = keyFor(e.key.keysym.scancode)) {
+                // Holding the back key must not walk back through every screen.
+                if (*key == Key::Back && e.key.repeat) break;
+                stage.post(input::KeyPress{*key, static_cast<int>(e.key.keysym.sym)});
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlWindow::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active)
+        runtime_.stage().post(input::Activate{});
+    else
+        runtime_.stage().post(input::Deactivate{});
+}
+
+// SDL reports that fingers moved together; the step is measured here on the fingers
+// themselves, in window units, so that it is true on a screen of any shape: the spread
+// and the angle of the first two fingers against those at the last step.
+void SdlWindow::gesture() {
+    if (fingers_.size() < 2) return;
+    auto a = fingers_.begin()->second;
+    auto b = std::next(fingers_.begin())->second;
+    double dx = b.x - a.x, dy = b.y - a.y;
+    Baseline now{std::hypot(dx, dy), std::atan2(dy, dx) * 180 / std::numbers::pi};
+    if (now.spread < 1) return;
+    if (!baseline_) {
+        baseline_ = now;
+        return;
+    }
+    double scale = now.spread / baseline_->spread;
+    double degrees = now.angle - baseline_->angle;
+    if (degrees > 180) degrees -= 360;
+    if (degrees < -180) degrees += 360;
+    auto centre = windowToStage((a.x + b.x) / 2, (a.y + b.y) / 2);
+    if (std::abs(scale - 1) >= MinPinchChange) {
+        runtime_.stage().post(input::Pinch{centre.x, centre.y, scale});
+        baseline_->spread = now.spread;
+    }
+    if (std::abs(degrees) >= MinRotationDegrees) {
+        runtime_.stage().post(input::Rotate{centre.x, centre.y, degrees});
+        baseline_->angle = now.angle;
+    }
+}
+
+void SdlWindow::wheel(double dx, double dy) {
+    SDL_Keymod mods = SDL_GetModState();
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    auto p = windowToStage(mx, my);
+    if (mods & KMOD_CTRL) {
+        if (dy != 0) runtime_.stage().post(input::Pinch{p.x, p.y, std::pow(WheelPinchFactor, dy)});
+    } else if (mods & KMOD_SHIFT) {
+        // Many desktops turn shift+wheel into a sideways wheel.
+        double steps = dy != 0 ? dy : dx;
+        if (steps != 0) runtime_.stage().post(input::Rotate{p.x, p.y, steps * WheelRotationDegrees});
+    }
+}
+
+void SdlWindow::present() {
+    bool hand = runtime_.stage().handCursor();
+    if (hand != handShown_ && arrow_ && hand_) {
+        SDL_SetCursor(hand ? hand_ : arrow_);
+        handShown_ = hand;
+    }
+    cairo_surface_flush(surface_);
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
+                      cairo_image_surface_get_stride(surface_));
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    auto box = Letterbox::fit(deviceWidth_, deviceHeight_, w, h);
+    SDL_Rect dst{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                 static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+std::pair<int, int> SdlWindow::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+bool SdlWindow::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::toggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace rt

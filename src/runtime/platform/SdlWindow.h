@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "runtime/core/Geometry.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace rt {
+
+class Runtime;
+
+// A desktop window showing the device screen, and the input it receives.
+//
+// The device screen is the stage's device size; the window shows it scaled to fit,
+// keeping its shape, however the window is resized. Input is posted to the stage in
+// stage units: the mouse and the first finger are one pointer, two fingers pinch and
+// rotate (as do ctrl+wheel and shift+wheel), Escape, Backspace and the system back key
+// are the back key, and losing focus, minimising or going to the background deactivate.
+// F11 toggles full screen; closing the window asks the application to exit.
+class SdlWindow {
+public:
+    // Throws std::runtime_error when no window can be made.
+    SdlWindow(Runtime& runtime, const std::string& title);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // A device screen of the design's shape, as large as fits comfortably on the desktop.
+    static std::pair<int, int> desktopDeviceSize(double designWidth, double designHeight);
+
+    // Handles every waiting event; false once the window has been closed.
+    bool pumpEvents();
+    // Handles one event (pumpEvents feeds them here).
+    void handle(const SDL_Event& e);
+
+    // The device-size ARGB32 picture to draw the next frame into.
+    cairo_surface_t* surface() const { return surface_; }
+    // Shows the picture in the window and updates the pointer's look.
+    void present();
+    // The window's size in window units (those of mouse positions).
+    std::pair<int, int> windowSize() const;
+    bool minimised() const;
+    bool fullscreen() const;
+    void toggleFullscreen();
+
+private:
+    Point windowToStage(double wx, double wy) const;
+    Point fingerToStage(double nx, double ny) const;
+    void setActive(bool active);
+    void gesture();
+    void wheel(double dx, double dy);
+
+    struct Finger {
+        double x, y;  // window units
+    };
+    struct Baseline {
+        double spread, angle;
+    };
+
+    Runtime& runtime_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    cairo_surface_t* surface_ = nullptr;
+    int deviceWidth_, deviceHeight_;
+    bool handShown_ = false;
+    bool active_ = true;
+    bool closed_ = false;
+    bool mouseDown_ = false;
+    std::optional<std::int64_t> pointerFinger_;
+    std::map<std::int64_t, Finger> fingers_;
+    std::optional<Baseline> baseline_;
+};
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+#include "runtime/platform/WindowLoop.h"
+
+#include <SDL.h>
+
+#include "runtime/Runtime.h"
+#include "runtime/graphics/Renderer.h"
+#include "runtime/platform/SdlWindow.h"
+
+namespace rt {
+
+namespace {
+// Behind by more than this, the loop gives up catching up and starts counting afresh.
+constexpr double MaxLagMs = 250;
+
+bool exitAsked(Runtime& runtime) {
+    auto& app = runtime.services().app;
+    return app && app->exitRequested();
+}
+}  // namespace
+
+void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo_surface_t*)> render) {
+    if (!render) render = [&runtime](cairo_surface_t* target) { Renderer::renderStage(runtime.stage(), target); };
+    const double frameMs = 1000.0 / runtime.fps();
+    double due = static_cast<double>(SDL_GetTicks64());
+    while (!exitAsked(runtime)) {
+        if (!window.pumpEvents()) break;
+        runtime.step();
+        if (exitAsked(runtime)) break;
+        // Nobody sees a minimised window; the game goes on but is not drawn.
+        if (!window.minimised()) {
+            render(window.surface());
+            window.present();
+        }
+        due += frameMs;
+        double now = static_cast<double>(SDL_GetTicks64());
+        if (due > now)
+            SDL_Delay(static_cast<Uint32>(due - now));
+        else if (now - due > MaxLagMs)
+            due = now;
+    }
+}
+
+}  // namespace rt
