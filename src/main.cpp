@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 #include "GameEntry.h"
 #include "demo/DemoScene.h"
@@ -18,6 +19,8 @@
 #include "runtime/headless/Script.h"
 #include "runtime/headless/SessionDriver.h"
 #include "runtime/headless/TraceWriter.h"
+#include "runtime/platform/SdlWindow.h"
+#include "runtime/platform/WindowLoop.h"
 
 namespace {
 
@@ -36,10 +39,18 @@ std::uint64_t seedOf(const rt::Options& o) {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The services of a headless run. The in-memory ones keep the store and the pictures
-// for the length of the run; the data and pictures folders are honoured once the
-// platform's file-backed services take their place here.
-rt::Services headlessServices(const rt::Options&) { return rt::Services::headless(GG_APP_ID); }
+// The services of a headless run: silent, recorded sound and no browser, but the real
+// store and picture library in the folders given.
+// What the platform keeps for this run: where the store and the pictures go.
+rt::DesktopOptions platformOptions(const rt::Options& o) {
+    rt::DesktopOptions d;
+    d.appId = GG_APP_ID;
+    if (o.dataDir) d.dataDir = *o.dataDir;
+    if (o.picturesDir) d.picturesDir = *o.picturesDir;
+    return d;
+}
+
+rt::Services headlessServices(const rt::Options& o) { return rt::Services::headlessRun(platformOptions(o)); }
 
 // Installs the trace for as long as it lives, on every way out.
 class TraceScope {
@@ -114,128 +125,30 @@ int runHeadless(const rt::Options& o) {
 // Kept apart from everything above: the platform's window and input take its place.
 
 // A window that fits the desktop with the stage's shape.
-void windowSize(const rt::Options& o, int& w, int& h) {
-    if (o.screenWidth) {
-        w = *o.screenWidth, h = *o.screenHeight;
-        return;
-    }
-    SDL_Rect usable{0, 0, 720, 1280};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    h = static_cast<int>(usable.h * 0.9);
-    w = h * 9 / 16;
-}
-
-void postWindowEvent(rt::Stage& stage, const SDL_Event& e, double toDeviceX, double toDeviceY) {
-    auto at = [&](int x, int y) { return stage.deviceToStage(x * toDeviceX, y * toDeviceY); };
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                auto p = at(e.button.x, e.button.y);
-                stage.post(rt::input::PointerDown{p.x, p.y});
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                auto p = at(e.button.x, e.button.y);
-                stage.post(rt::input::PointerUp{p.x, p.y});
-            }
-            break;
-        case SDL_MOUSEMOTION: {
-            auto p = at(e.motion.x, e.motion.y);
-            stage.post(rt::input::PointerMove{p.x, p.y});
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            // A desktop stands in for two fingers: ctrl+wheel pinches, shift+wheel turns.
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            auto p = at(mx, my);
-            SDL_Keymod mod = SDL_GetModState();
-            if (mod & KMOD_CTRL) stage.post(rt::input::Pinch{p.x, p.y, e.wheel.y > 0 ? 1.1 : 1 / 1.1});
-            if (mod & KMOD_SHIFT) stage.post(rt::input::Rotate{p.x, p.y, e.wheel.y > 0 ? 10.0 : -10.0});
-            break;
-        }
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                e.key.keysym.sym == SDLK_AC_BACK)
-                stage.post(rt::input::KeyPress{rt::Key::Back, static_cast<int>(e.key.keysym.sym)});
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.post(rt::input::Deactivate{});
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage.post(rt::input::Activate{});
-            break;
-        default: break;
-    }
-}
-
-// The services behind a window. Until the platform's sound device, file store and
-// picture folder are wired here, a windowed run is silent and keeps its data in memory.
-rt::Services windowServices(const rt::Options&) { return rt::Services::headless(GG_APP_ID); }
-
 int runWindowed(const rt::Options& o) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         complain(std::string("no window: ") + SDL_GetError());
         return kFailed;
     }
-    int w = 0, h = 0;
-    windowSize(o, w, h);
-    SDL_Window* window =
-        SDL_CreateWindow("Glimmerglade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    SDL_Texture* texture =
-        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
-    if (!texture) {
-        complain(std::string("no window: ") + SDL_GetError());
-        SDL_Quit();
-        return kFailed;
+    rt::RuntimeConfig config;
+    if (o.screenWidth && o.screenHeight) {
+        config.deviceWidth = *o.screenWidth, config.deviceHeight = *o.screenHeight;
+    } else {
+        std::tie(config.deviceWidth, config.deviceHeight) =
+            rt::SdlWindow::desktopDeviceSize(config.designWidth, config.designHeight);
     }
-    int code = 0;
+    config.fps = o.fps;
+    config.seed = seedOf(o);
     {
-        rt::RuntimeConfig config;
-        config.deviceWidth = w, config.deviceHeight = h;
-        config.fps = o.fps;
-        config.seed = seedOf(o);
-        rt::Runtime runtime(config, windowServices(o));
+        rt::Runtime runtime(config, rt::Services::desktop(platformOptions(o)));
         runtime.library().addSoundFolder(rt::assetPath("sounds"));
+        rt::SdlWindow window(runtime, "Glimmerglade");
         program(o).launch();
-
-        cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        std::uint64_t drawn = 0;
-        const double step = 1000.0 / config.fps;
-        double due = static_cast<double>(SDL_GetTicks64());
-        bool running = true;
-        while (running && !runtime.services().app->exitRequested()) {
-            int ww = w, wh = h;
-            SDL_GetWindowSize(window, &ww, &wh);
-            for (SDL_Event e; SDL_PollEvent(&e);) {
-                if (e.type == SDL_QUIT) running = false;
-                postWindowEvent(runtime.stage(), e, double(w) / ww, double(h) / wh);
-            }
-            // Fixed steps on the wall clock; a long stall is not made up all at once.
-            double now = static_cast<double>(SDL_GetTicks64());
-            if (now - due > 250) due = now - step;
-            for (; due <= now; due += step) runtime.step();
-            if (rt::DisplayObject::revision() != drawn) {
-                drawn = rt::DisplayObject::revision();
-                rt::Renderer::renderStage(runtime.stage(), canvas);
-                cairo_surface_flush(canvas);
-                SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(canvas),
-                                  cairo_image_surface_get_stride(canvas));
-            }
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-            SDL_RenderPresent(renderer);
-            SDL_Delay(1);
-        }
-        cairo_surface_destroy(canvas);
+        rt::runWindowLoop(runtime, window);
         if (runtime.services().pictures) runtime.services().pictures->drain();
     }
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
     SDL_Quit();
-    return code;
+    return 0;
 }
 
 }  // namespace
