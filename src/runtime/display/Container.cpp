@@ -18,8 +18,9 @@ void notifyStageJoin(DisplayObject& root, bool joined) {
             for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) pending.push_back(*it);
     }
     for (auto& o : order) {
-        // A listener may already have taken it off again.
-        if (joined != o->onStage()) continue;
+        // Leaving is told while still attached; a listener may already have taken
+        // an object off again, and then it hears nothing more.
+        if (!o->onStage()) continue;
         Event e(joined ? events::AddedToStage : events::RemovedFromStage);
         o->dispatch(e);
     }

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Everything CI checks: formatting, a warnings-as-errors build with every test, then
+# the whole suite again under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+echo "== formatting"
+git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.cpp' 'tools/*.cpp' |
+  xargs -r clang-format --dry-run --Werror
+
+echo "== release build and tests"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j"$jobs"
+ctest --preset ci -j"$jobs"
+
+echo "== asan build and tests"
+cmake --preset ci-asan >/dev/null
+cmake --build --preset ci-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=0 GG_SANITIZED=1 ctest --preset ci-asan -j"$jobs"

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# How a run ends: 0 when done, 2 for a bad command line or script, 3 for a missing target.
+set -uo pipefail
+game="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expect() {  # expect CODE STDIN-SCRIPT ARGS...
+    local want="$1" script="$2"
+    shift 2
+    printf '%s\n' "$script" | "$game" "$@" >"$work/out" 2>"$work/err"
+    local got=$?
+    [ "$got" = "$want" ] || fail "exit $got, wanted $want: $* <<< $script; stderr: $(cat "$work/err")"
+}
+
+# The command line.
+expect 0 "" --help
+grep -q -- "--screen WxH" "$work/out" || fail "--help shows no usage"
+for bad in "--bogus" "--fps 0" "--fps" "--screen 12" "--seed x" "stray"; do
+    # shellcheck disable=SC2086
+    expect 2 "" --demo --headless $bad
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "one line on stderr for $bad: $(cat "$work/err")"
+    grep -q -- "${bad%% *}" "$work/err" || fail "stderr does not name $bad: $(cat "$work/err")"
+done
+
+# Without a script a headless run ends at once.
+expect 0 "" --demo --headless --trace "$work/t0.jsonl"
+[ "$(cat "$work/t0.jsonl")" = '{"frame":0,"kind":"state","value":"taps 0"}' ] || fail "trace: $(cat "$work/t0.jsonl")"
+"$game" --headless --seed 1 </dev/null || fail "the game itself does not start headless"
+
+# A bad script line stops the run before any frame.
+expect 2 $'wait 2\ntap @button\n\njump 3' --demo --headless --script - --trace "$work/t1.jsonl"
+grep -q "line 4" "$work/err" || fail "no line number: $(cat "$work/err")"
+[ ! -s "$work/t1.jsonl" ] || fail "frames ran before the bad line: $(cat "$work/t1.jsonl")"
+expect 2 "" --demo --headless --script "$work/no-such-script.txt"
+
+# A target that matches nothing: exit 3, with the trace up to then.
+expect 3 $'tap @button\nwait 2\ntap @nowhere\nwait 10' --demo --headless --script - --trace "$work/t2.jsonl"
+grep -q "@nowhere" "$work/err" || fail "message does not name the target: $(cat "$work/err")"
+python3 - "$work/t2.jsonl" <<'PY' || fail "trace of the stopped run"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+assert [(l["frame"], l["value"]) for l in lines if l["kind"] == "state"] == [(0, "taps 0"), (2, "taps 1")], lines
+PY
+
+# The game asks to exit (the back key on the demo): the run ends there with 0.
+expect 0 $'wait 3\nkey back\nwait 50\ntap @nowhere' --demo --headless --script - --trace -
+python3 - "$work/out" <<'PY' || fail "exit trace: $(cat "$work/out")"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+assert lines[-1] == {"frame": 4, "kind": "exit"}, lines
+PY
+echo "exit codes: ok"
