@@ -10,6 +10,9 @@ SavedNotice::SavedNotice(rt::Container& screen) {
         done_ = true;
         return;
     }
+    // Only there to be seen: a tap on it goes to whatever lies beneath.
+    notice->setMouseEnabled(false);
+    notice->setMouseChildren(false);
     screen.addChild(notice);
     // Frame 2 is the "saved" look of the notice.
     notice->gotoAndStop(2);

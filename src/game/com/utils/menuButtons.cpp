@@ -144,6 +144,15 @@ void menuButtons::pressed(rt::Event& e, double scale) {
     if (e.type() == rt::events::PointerDown) playEffectOnce("buttonSound");
 }
 
+bool menuButtons::isOnDarkLayer(const rt::PointerEvent& e) const {
+    if (!blackScreen_ || !blackScreen_->visible()) return false;
+    for (const rt::DisplayObject* o = e.target(); o && o != this; o = o->parent())
+        if (o == blackScreen_.get()) return true;
+    // A layer that is a bare drawing never takes the pointer itself: the tap lands on
+    // the bar, and only the dark layer lies there besides the buttons.
+    return e.target() == this && blackScreen_->hitTestPoint(e.stageX, e.stageY);
+}
+
 void menuButtons::toggleMenu() {
     if (Repository::menuOpened)
         fold(FoldSeconds);
@@ -160,7 +169,9 @@ void menuButtons::unfold(double seconds) {
     if (blackScreen_) {
         blackScreenFade_.reset();  // a fold still fading out must not hide it afterwards
         rt::tweens().to(blackScreen_, seconds, {{"alpha", 1}});
-        blackScreenTap_ = blackScreen_->on(rt::events::Click, [this](rt::Event&) { fold(FoldSeconds); });
+        blackScreenTap_ = on<rt::PointerEvent>(rt::events::Click, [this](rt::PointerEvent& e) {
+            if (isOnDarkLayer(e)) fold(FoldSeconds);
+        });
     }
     showFrame(menuBtn_, 2);
     for (const auto& button : {rateBtn_, soundBtn_, saveBtn_, backBtn_})

@@ -6,6 +6,7 @@
 #include "com/utils/SavedNotice.h"
 #include "runtime/core/Handle.h"
 #include "runtime/display/Clip.h"
+#include "runtime/events/Event.h"
 #include "runtime/library/Library.h"
 
 namespace game {
@@ -42,6 +43,7 @@ private:
     void raiseOnHost();
     void pressed(rt::Event& e, double scale);
     rt::DisplayObject* feedbackTarget(rt::Event& e) const;
+    bool isOnDarkLayer(const rt::PointerEvent& e) const;
 
     std::shared_ptr<rt::DisplayObject> menuBtn_, rateBtn_, soundBtn_, saveBtn_, backBtn_, blackScreen_;
     std::vector<std::unique_ptr<SavedNotice>> notices_;
