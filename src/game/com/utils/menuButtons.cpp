@@ -1,0 +1,245 @@
+#include "com/utils/menuButtons.h"
+
+#include <array>
+#include <string_view>
+
+#include "com/data/Repository.h"
+#include "com/sounds/FxSound.h"
+#include "com/sounds/MusicSound.h"
+#include "com/utils/BasicButon.h"
+#include "com/utils/saveJpg.h"
+#include "runtime/Runtime.h"
+#include "runtime/events/Event.h"
+
+namespace game {
+
+namespace {
+
+// The hosting screen's own controls, which a saved picture must not show.
+struct PictureRow {
+    std::string_view state;
+    std::array<std::string_view, 7> hidden;  // empty names end the row
+};
+
+constexpr std::array<PictureRow, 10> PictureRows{{
+    {"dressupScreen", {"moreGamesBtn", "slider", "dressupButtonsHolder", "bgSlider", "mySlider"}},
+    {"makeupScreen", {"moreGamesBtn", "slider", "makeupButtonsHolder", "bgSlider", "mySlider"}},
+    {"cleanupScreen", {"moreGamesBtn"}},
+    {"hairScreen", {"moreGamesBtn"}},
+    {"manicureAnimScreen", {"moreGamesBtn", "manicureBtn"}},
+    {"manicureScreen", {"moreGamesBtn", "manicureAnimBtn", "slider", "bgBtn", "saveBtn"}},
+    {"photoScreen", {"saveBtn", "bgBtn", "stickerSlider", "slider", "recicle", "moreGamesBtn", "princeBtn"}},
+    {"puzzleScreen", {"moreGamesBtn"}},
+    {"playerSelectScreen", {"moreGamesBtn"}},
+    {"villageScreen", {"moreGamesBtn"}},
+}};
+
+const PictureRow* pictureRowFor(const std::string& state) {
+    for (const auto& row : PictureRows)
+        if (row.state == state) return &row;
+    return nullptr;
+}
+
+// In the wardrobes the background strip and its companion come and go together
+// with the player's choice, so they come back only if they were there.
+bool isWardrobe(const std::string& state) { return state == "dressupScreen" || state == "makeupScreen"; }
+bool followsBgSlider(std::string_view name) { return name == "bgSlider" || name == "mySlider"; }
+
+void showFrame(const std::shared_ptr<rt::DisplayObject>& object, int frame) {
+    if (auto* clip = dynamic_cast<rt::Clip*>(object.get())) clip->gotoAndStop(frame);
+}
+
+void place(const std::shared_ptr<rt::DisplayObject>& button, double x, double y, double alpha, double seconds) {
+    if (!button) return;
+    if (seconds <= 0) {
+        rt::tweens().stopTweensOf(button.get());
+        button->setPosition(x, y);
+        button->setAlpha(alpha);
+        return;
+    }
+    rt::tweens().to(button, seconds, {{"x", x}, {"y", y}, {"alpha", alpha}});
+}
+
+double restX(const std::shared_ptr<rt::DisplayObject>& b) { return b ? b->number("ix", b->x()) : 0; }
+double restY(const std::shared_ptr<rt::DisplayObject>& b) { return b ? b->number("iy", b->y()) : 0; }
+
+}  // namespace
+
+menuButtons::menuButtons() {
+    joined_ = on(rt::events::AddedToStage, [this](rt::Event&) {
+        joined_.reset();  // once in the bar's life, however often it is moved
+        setUp();
+    });
+}
+
+menuButtons::~menuButtons() = default;
+
+void menuButtons::setUp() {
+    menuBtn_ = childByName("menuBtn");
+    rateBtn_ = childByName("rateBtn");
+    soundBtn_ = childByName("soundBtn");
+    saveBtn_ = childByName("saveBtn");
+    backBtn_ = childByName("backBtn");
+    blackScreen_ = childByName("blackScreen");
+
+    // A tap anywhere on a button's artwork is a tap on the button.
+    for (const auto& button : {menuBtn_, rateBtn_, soundBtn_, saveBtn_, backBtn_})
+        if (auto* c = dynamic_cast<rt::Container*>(button.get())) c->setMouseChildren(false);
+    // Folded, the three buttons hide under the menu button and must not catch its taps;
+    // the dark layer lies under every button so that the unfolded ones can be tapped.
+    if (menuBtn_)
+        for (const auto& folded : {rateBtn_, soundBtn_, saveBtn_})
+            if (folded && childIndex(folded.get()) > childIndex(menuBtn_.get()))
+                setChildIndex(menuBtn_.get(), childIndex(folded.get()));
+    if (blackScreen_) setChildIndex(blackScreen_.get(), 0);
+
+    Repository::menuOpened = false;
+    autoArrangeButtons(*this, false);
+    // The hub is where "back" would lead, so it has no back button.
+    if (backBtn_ && Repository::GAME_STATE == "villageScreen") backBtn_->setVisible(false);
+    for (const auto& button : {rateBtn_, soundBtn_, saveBtn_, backBtn_}) rememberAuthoredPosition(button.get());
+    fold(0);
+    showFrame(soundBtn_, Repository::FX_VOLUME == 0 ? 2 : 1);
+
+    if (menuBtn_) listeners_ += menuBtn_->on(rt::events::Click, [this](rt::Event&) { toggleMenu(); });
+    if (rateBtn_) listeners_ += rateBtn_->on(rt::events::Click, [this](rt::Event&) { rateGame(); });
+    if (soundBtn_) listeners_ += soundBtn_->on(rt::events::Click, [this](rt::Event&) { toggleSound(); });
+    if (saveBtn_) listeners_ += saveBtn_->on(rt::events::Click, [this](rt::Event&) { saveScreen(); });
+    listeners_ += on(rt::events::PointerDown, [this](rt::Event& e) { pressed(e, 0.9); });
+    listeners_ += on(rt::events::Click, [this](rt::Event& e) { pressed(e, 1); });
+    listeners_ += on(rt::events::PointerOut, [this](rt::Event& e) { pressed(e, 1); });
+    listeners_ += on(rt::events::RemovedFromStage, [this](rt::Event& e) {
+        if (e.target() == this) tearDown();
+    });
+}
+
+void menuButtons::tearDown() {
+    Repository::menuOpened = false;
+    blackScreenTap_.reset();
+    blackScreenFade_.reset();
+    listeners_.clear();
+}
+
+void menuButtons::rememberAuthoredPosition(rt::DisplayObject* button) {
+    if (!button) return;
+    button->setNumber("ix", button->x());
+    button->setNumber("iy", button->y());
+}
+
+void menuButtons::raiseOnHost() {
+    // Above everything of the screen, so the dark layer covers the whole screen.
+    if (auto* host = parent()) host->bringToTop(this);
+}
+
+rt::DisplayObject* menuButtons::feedbackTarget(rt::Event& e) const {
+    auto* target = e.target();
+    if (!target || target->parent() != this || target == blackScreen_.get()) return nullptr;
+    return target;
+}
+
+void menuButtons::pressed(rt::Event& e, double scale) {
+    auto* button = feedbackTarget(e);
+    if (!button) return;
+    button->setScale(scale);
+    if (e.type() == rt::events::PointerDown) playEffectOnce("buttonSound");
+}
+
+bool menuButtons::isOnDarkLayer(const rt::PointerEvent& e) const {
+    if (!blackScreen_ || !blackScreen_->visible()) return false;
+    for (const rt::DisplayObject* o = e.target(); o && o != this; o = o->parent())
+        if (o == blackScreen_.get()) return true;
+    // A layer that is a bare drawing never takes the pointer itself: the tap lands on
+    // the bar, and only the dark layer lies there besides the buttons.
+    return e.target() == this && blackScreen_->hitTestPoint(e.stageX, e.stageY);
+}
+
+void menuButtons::toggleMenu() {
+    if (Repository::menuOpened)
+        fold(FoldSeconds);
+    else
+        openMenu();
+}
+
+void menuButtons::openMenu() { unfold(FoldSeconds); }
+
+void menuButtons::unfold(double seconds) {
+    Repository::menuOpened = true;
+    if (blackScreen_) blackScreen_->setVisible(true);
+    raiseOnHost();
+    if (blackScreen_) {
+        blackScreenFade_.reset();  // a fold still fading out must not hide it afterwards
+        rt::tweens().to(blackScreen_, seconds, {{"alpha", 1}});
+        blackScreenTap_ = on<rt::PointerEvent>(rt::events::Click, [this](rt::PointerEvent& e) {
+            if (isOnDarkLayer(e)) fold(FoldSeconds);
+        });
+    }
+    showFrame(menuBtn_, 2);
+    for (const auto& button : {rateBtn_, soundBtn_, saveBtn_, backBtn_})
+        place(button, restX(button), restY(button), 1, seconds);
+}
+
+void menuButtons::fold(double seconds) {
+    Repository::menuOpened = false;
+    raiseOnHost();
+    blackScreenTap_.reset();
+    if (blackScreen_) {
+        if (seconds <= 0) {
+            blackScreenFade_.reset();
+            rt::tweens().stopTweensOf(blackScreen_.get());
+            blackScreen_->setAlpha(0);
+            blackScreen_->setVisible(false);
+        } else {
+            blackScreenFade_ =
+                rt::tweens().to(blackScreen_, seconds, {{"alpha", 0}}, [this] { blackScreen_->setVisible(false); });
+        }
+    }
+    showFrame(menuBtn_, 1);
+    double homeX = menuBtn_ ? menuBtn_->x() : 0, homeY = menuBtn_ ? menuBtn_->y() : 0;
+    for (const auto& button : {rateBtn_, soundBtn_, saveBtn_}) place(button, homeX, homeY, 0, seconds);
+    // Folded, the back button takes the first place beside the menu button.
+    place(backBtn_, restX(rateBtn_), restY(rateBtn_), 1, seconds);
+}
+
+void menuButtons::rateGame() { rt::services().urls->open(Repository::RATING_LINK); }
+
+void menuButtons::toggleSound() {
+    bool turnOn = Repository::FX_VOLUME == 0;
+    Repository::setSoundOn(turnOn);
+    showFrame(soundBtn_, turnOn ? 1 : 2);
+    FxSound::SetVolume(Repository::FX_VOLUME);
+    MusicSound::SetVolume(Repository::MUSIC_VOLUME);
+}
+
+void menuButtons::saveScreen() {
+    playEffectOnce("saveSound");
+    fold(FoldSeconds);
+    const PictureRow* row = pictureRowFor(Repository::GAME_STATE);
+    auto* host = parent();
+    if (!row || !host) return;
+
+    bool wardrobe = isWardrobe(Repository::GAME_STATE);
+    if (wardrobe) {
+        auto bgSlider = host->childByName("bgSlider");
+        bgSliderWasVisible = bgSlider && bgSlider->visible();
+    }
+    setVisible(false);
+    for (auto name : row->hidden)
+        if (!name.empty())
+            if (auto control = host->childByName(std::string(name))) control->setVisible(false);
+
+    saveJpg::createJPG(100, static_cast<int>(Repository::STAGE_WIDTH), static_cast<int>(Repository::STAGE_HEIGHT),
+                       *host, Repository::GAME_ID);
+    std::erase_if(notices_, [](const auto& notice) { return notice->finished(); });
+    notices_.push_back(showPictureSaved(*host));
+
+    // Back in the same step, so no frame ever shows the screen without its controls.
+    setVisible(true);
+    for (auto name : row->hidden) {
+        if (name.empty() || (wardrobe && followsBgSlider(name) && !bgSliderWasVisible)) continue;
+        if (auto control = host->childByName(std::string(name))) control->setVisible(true);
+    }
+}
+
+void registerMenuBarClasses(rt::Library& lib) { lib.linkClass<menuButtons>("menuButoaneem"); }
+
+}  // namespace game
