@@ -1,16 +1,36 @@
 #include "GameEntry.h"
 
+#include "DocumentClass.h"
+#include "GameClasses.h"
+#include "art/Art.h"
+#include "com/data/Repository.h"
+#include "com/sounds/FxSound.h"
+#include "com/sounds/MusicSound.h"
+#include "com/utils/PlayerData.h"
 #include "runtime/Runtime.h"
-#include "runtime/display/Text.h"
+#include "runtime/core/Assets.h"
 
 namespace game {
 
 void launch() {
-    auto label = std::make_shared<rt::Text>("Glimmerglade", rt::TextFormat{64, 0x6B3B7A, rt::TextAlign::Centre});
-    label->setPosition(360, 600);
-    rt::stage().addChild(label);
+    // A relaunch starts as a fresh process would: defaults everywhere.
+    Repository::resetToDefaults();
+    DocumentClass::arrangeByWidth = false;
+    DocumentClass::myCookie.reset();
+    FxSound::player().reset();
+    MusicSound::player().reset();
+
+    auto& library = rt::library();
+    if (!library.has("introScreen")) {
+        registerGameClasses(library);
+        art::registerAll(library);
+        library.addSoundFolder(rt::assetPath("sounds"));
+    }
+    auto root = std::make_shared<DocumentClass>();
+    rt::stage().addChild(root);
+    root->startUp();
 }
 
-std::string traceState() { return "intro"; }
+std::string traceState() { return Repository::GAME_STATE; }
 
 }  // namespace game

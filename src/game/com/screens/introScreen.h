@@ -1,0 +1,22 @@
+#pragma once
+#include "com/screens/GameScreen.h"
+
+namespace game {
+
+// The first screen of every launch: title, play, sound, privacy and more games.
+class introScreen : public GameScreen {
+public:
+    introScreen(ScreenCallback addNextScreen, ScreenCallback destroyParent);
+
+private:
+    void setUp() override;
+    void onTap(rt::Event& e);
+    void toggleSound();
+    void showSoundState();
+
+    ScreenCallback addNextScreen;
+    ScreenCallback destroyParent;
+    rt::Handle taps_;
+};
+
+}  // namespace game

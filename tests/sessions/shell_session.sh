@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The shell as a player meets it: the intro with its music, the sound toggle, both
+# answers of the quit panel, play into the hub, a picture from the menu bar, and a
+# second launch that leaves the save data alone.
+set -euo pipefail
+game="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+data="$work/data"
+pictures="$work/pictures"
+
+cat > "$work/play.script" <<'SCRIPT'
+wait 2
+tap @introScreen/soundBtn
+tap @introScreen/soundBtn
+key back
+wait 2
+tap @noBtn
+wait 31
+tap @playBtn
+wait 45
+tap @menuBtn
+wait 20
+tap @saveBtn
+wait 10
+key back
+wait 2
+tap @noBtn
+wait 140
+SCRIPT
+"$game" --headless --seed 5 --script "$work/play.script" --trace "$work/play.jsonl" \
+    --data-dir "$data" --pictures-dir "$pictures"
+
+store="$(ls "$data"/*.json)"
+before="$(sha256sum "$store")"
+stamp="$(stat -c %Y.%y "$store")"
+sleep 1
+printf 'wait 5\nkey back\nwait 2\ntap @yesBtn\n' > "$work/leave.script"
+"$game" --headless --script "$work/leave.script" --trace "$work/leave.jsonl" \
+    --data-dir "$data" --pictures-dir "$pictures"
+[ "$(sha256sum "$store")" = "$before" ] || { echo "the second launch changed the store" >&2; exit 1; }
+[ "$(stat -c %Y.%y "$store")" = "$stamp" ] || { echo "the second launch rewrote the store" >&2; exit 1; }
+
+python3 - "$work/play.jsonl" "$work/leave.jsonl" "$pictures" <<'PY'
+import json, os, sys, glob
+play = [json.loads(l) for l in open(sys.argv[1])]
+leave = [json.loads(l) for l in open(sys.argv[2])]
+def kinds(lines, kind): return [l for l in lines if l["kind"] == kind]
+views = [l["name"] for l in kinds(play, "screenView")]
+assert views[0].endswith("/intro-screen"), views
+assert any(v.endswith("/village-screen") for v in views), views
+assert any(l["name"] == "gameSoundMp3" for l in kinds(play, "sound")), "no music"
+volumes = [(l["player"], l["value"]) for l in kinds(play, "volume")]
+assert ("fx", 0) in volumes and ("fx", 1) in volumes and ("music", 0.3) in volumes, volumes
+states = [l["value"] for l in kinds(play, "state")]
+for s in ("introScreen", "quitScreen", "transition", "villageScreen"):
+    assert s in states, (s, states)
+assert states[-1] == "villageScreen", states
+assert kinds(play, "picture"), "no picture saved"
+pngs = glob.glob(os.path.join(sys.argv[3], "*.png")) + glob.glob(os.path.join(sys.argv[3], "*", "*.png"))
+assert pngs, "no PNG in the picture folder"
+with open(pngs[0], "rb") as f:
+    head = f.read(24)
+assert head[:8] == b"\x89PNG\r\n\x1a\n"
+w, h = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+assert (w, h) == (720, 1280), (w, h)
+assert kinds(leave, "exit"), "yes on the intro's quit panel did not leave"
+PY
+echo "shell session: ok"
