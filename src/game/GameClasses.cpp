@@ -13,12 +13,14 @@ void registerGameClasses(rt::Library& library) {
     library.linkClass<moreGamesButton>("moreGamesBtnnnnn");
     library.linkClass<moreGamesPlainButton>("moreGamesBtn2_1623");
     registerMenuBarClasses(library);
-    for (const char* button :
-         {"playBtnIntro", "soundBtncopynn", "privacyBtnIntro", "quitYesBtn", "quitNoBtn", "chooserPuzzleBtn",
-          "chooserJumperBtn", "chooserCloseBtn", "villageActivityBtn_playerSelect", "villageActivityBtn_hair",
-          "villageActivityBtn_dressup", "villageActivityBtn_cleanup", "villageActivityBtn_makeup",
-          "villageActivityBtn_manicure", "villageActivityBtn_photo", "villageActivityBtn_miniGames"})
+    for (const char* button : {"playBtnIntro", "soundBtncopynn", "privacyBtnIntro", "quitYesBtn", "quitNoBtn"})
         library.linkClass<BasicButon>(button);
+    for (const char* button :
+         {"chooserPuzzleBtn", "chooserJumperBtn", "chooserCloseBtn", "villageActivityBtn_playerSelect",
+          "villageActivityBtn_hair", "villageActivityBtn_dressup", "villageActivityBtn_cleanup",
+          "villageActivityBtn_makeup", "villageActivityBtn_manicure", "villageActivityBtn_photo",
+          "villageActivityBtn_miniGames"})
+        library.linkClass<FixedButon>(button);
 }
 
 }  // namespace game

@@ -11,9 +11,9 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::string_view, 12> Exempt{"privacyBtn", "okBtn",    "yesBtn",   "princeBtn",
+constexpr std::array<std::string_view, 12> Exempt{"privacyBtn", "okBtn",    "yesBtn",       "princeBtn",
                                                   "noBtn",      "playBtn",  "playBtnIntro", "pers1Btn",
-                                                  "pers2Btn",   "pers3Btn", "bgBtn",    "nextGameBtn"};
+                                                  "pers2Btn",   "pers3Btn", "bgBtn",        "nextGameBtn"};
 }
 
 bool isArrangementExempt(const std::string& instanceName) {
@@ -41,7 +41,7 @@ void playEffectOnce(const std::string& soundName) {
     }
 }
 
-BasicButon::BasicButon() {
+BasicButon::BasicButon(bool arranged) : arranged_(arranged) {
     joined_ = on(rt::events::AddedToStage, [this](rt::Event&) {
         joined_.reset();  // the set-up happens once in a button's life
         setUp();
@@ -62,7 +62,7 @@ void BasicButon::setUp() {
         feedback_.clear();
         left_.reset();
     });
-    autoArrangeButtons(*this);
+    if (arranged_) autoArrangeButtons(*this);
 }
 
 }  // namespace game

@@ -8,13 +8,24 @@ namespace game {
 // move towards the real screen edge so the layout uses the spare room.
 class BasicButon : public rt::Clip {
 public:
-    BasicButon();
+    BasicButon() : BasicButon(true) {}
+
+protected:
+    explicit BasicButon(bool arranged);
 
 private:
     void setUp();
+    bool arranged_;
     rt::Handle joined_;
     rt::Handle left_;
     rt::Handles feedback_;
+};
+
+// The same feel for buttons that belong to a picture (a sign on a house, a choice on
+// a panel): they stay where they are drawn on every screen.
+class FixedButon : public BasicButon {
+public:
+    FixedButon() : BasicButon(false) {}
 };
 
 // Pushes an object towards the nearer screen edge by the spare room, then raises it
