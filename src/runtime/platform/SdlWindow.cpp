@@ -280,12 +280,16 @@ void SdlWindow::wheel(double dx, double dy) {
     }
 }
 
-void SdlWindow::present() {
+void SdlWindow::updateCursor() {
     bool hand = runtime_.stage().handCursor();
     if (hand != handShown_ && arrow_ && hand_) {
         SDL_SetCursor(hand ? hand_ : arrow_);
         handShown_ = hand;
     }
+}
+
+void SdlWindow::present() {
+    updateCursor();
     cairo_surface_flush(surface_);
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
                       cairo_image_surface_get_stride(surface_));

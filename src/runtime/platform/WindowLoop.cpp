@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "runtime/Runtime.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/graphics/Renderer.h"
 #include "runtime/platform/SdlWindow.h"
 
@@ -22,14 +25,22 @@ void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo
     if (!render) render = [&runtime](cairo_surface_t* target) { Renderer::renderStage(runtime.stage(), target); };
     const double frameMs = 1000.0 / runtime.fps();
     double due = static_cast<double>(SDL_GetTicks64());
+    std::uint64_t drawn = 0;
+    int framesSincePresent = 0;
     while (!exitAsked(runtime)) {
         if (!window.pumpEvents()) break;
         runtime.step();
         if (exitAsked(runtime)) break;
         // Nobody sees a minimised window; the game goes on but is not drawn.
-        if (!window.minimised()) {
-            render(window.surface());
+        // Nothing changed, nothing drawn; the picture is shown again now and then
+        // in case the desktop lost it.
+        window.updateCursor();
+        bool changed = DisplayObject::revision() != drawn;
+        if (!window.minimised() && (changed || ++framesSincePresent >= 30)) {
+            if (changed) render(window.surface());
+            drawn = DisplayObject::revision();
             window.present();
+            framesSincePresent = 0;
         }
         due += frameMs;
         double now = static_cast<double>(SDL_GetTicks64());
