@@ -2,6 +2,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "runtime/display/Shape.h"
+
 #include <cstdlib>
 #include <memory>
 #include <tuple>
@@ -202,7 +204,10 @@ TEST_F(PlatformWindow, PresentsTheDevicePicture) {
 
 TEST_F(PlatformWindow, TheLoopRunsFramesUntilTheGameAsksToExit) {
     int frames = 0, drawn = 0;
+    auto mover = std::make_shared<rt::Shape>();
+    rt_.stage().addChild(mover);
     auto handle = rt::onEnterFrame([&] {
+        mover->setX(mover->x() + 1);
         if (++frames == 3) rt::services().app->requestExit();
     });
     rt::runWindowLoop(rt_.runtime(), *window_, [&](cairo_surface_t* target) {
@@ -212,6 +217,15 @@ TEST_F(PlatformWindow, TheLoopRunsFramesUntilTheGameAsksToExit) {
     EXPECT_EQ(frames, 3);
     // The frame that asked to exit is not drawn.
     EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(PlatformWindow, NothingChangedNothingDrawn) {
+    int frames = 0, drawn = 0;
+    auto handle = rt::onEnterFrame([&] {
+        if (++frames == 5) rt::services().app->requestExit();
+    });
+    rt::runWindowLoop(rt_.runtime(), *window_, [&](cairo_surface_t*) { ++drawn; });
+    EXPECT_EQ(drawn, 1);
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ public:
 
     // The device-size ARGB32 picture to draw the next frame into.
     cairo_surface_t* surface() const { return surface_; }
-    // Shows the picture in the window and updates the pointer's look.
     // The hand over buttons, the arrow elsewhere.
     void updateCursor();
+    // Shows the picture in the window and updates the pointer's look.
     void present();
     // The window's size in window units (those of mouse positions).
     std::pair<int, int> windowSize() const;
