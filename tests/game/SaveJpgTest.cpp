@@ -95,6 +95,26 @@ TEST_F(SaveJpgTest, DrawsTheHolderFromItsOwnOriginOntoWhite) {
     EXPECT_EQ(p.getPixel32(60, 60), White) << "the background is opaque white";
 }
 
+TEST_F(SaveJpgTest, HalfSeenElementsShowWhereTheyStand) {
+    // A sticker faded in over a drawing that came before it: both where they belong.
+    auto holder = std::make_shared<rt::Container>();
+    auto first = square(0, 0, 20, Red);
+    first->setPosition(30, 10);
+    holder->addChild(first);
+    auto faded = square(60, 60, 30, 0x0000FF);
+    faded->setAlpha(0.5);
+    holder->addChild(faded);
+
+    saveJpg::createJPG(100, 100, 100, *holder, "fairy");
+
+    const auto& p = *pictures->pictures[0];
+    EXPECT_EQ(p.getPixel32(40, 20), Red);
+    auto blended = p.getPixel32(75, 75);
+    EXPECT_NEAR(int(blended & 0xFF), 255, 2);
+    EXPECT_NEAR(int((blended >> 16) & 0xFF), 128, 2);
+    EXPECT_EQ(p.getPixel32(20, 75), White);
+}
+
 TEST_F(SaveJpgTest, QualityAndNameLeaveThePictureUnchanged) {
     auto holder = std::make_shared<rt::Container>();
     holder->addChild(square(5, 5, 30, Red));

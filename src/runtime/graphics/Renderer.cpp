@@ -68,7 +68,12 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
         cairo_clip(cr);
     }
     bool group = mask || alpha < 1;
-    if (group) cairo_push_group(cr);
+    if (group) {
+        // The group's pattern takes on the matrix in force when it is pushed; the last
+        // object drawn may have left its own there.
+        cairo_identity_matrix(cr);
+        cairo_push_group(cr);
+    }
     drawOwnContent(pass, o, m);
     if (group) {
         cairo_pattern_t* content = cairo_pop_group(cr);
