@@ -1,0 +1,29 @@
+#include "art/Art.h"
+
+#include "art/BurstArt.h"
+#include "art/ButtonArt.h"
+#include "art/DialogArt.h"
+#include "art/IntroArt.h"
+#include "art/MenuBarArt.h"
+#include "art/MiniGameChooserArt.h"
+#include "art/SparkleArt.h"
+#include "art/StandInArt.h"
+#include "art/TransitionArt.h"
+#include "art/VillageArt.h"
+
+namespace art {
+
+void registerAll(rt::Library& lib) {
+    registerButtonArt(lib);
+    registerSparkleArt(lib);
+    registerTransitionArt(lib);
+    registerBurstArt(lib);
+    registerMenuBarArt(lib);
+    registerDialogArt(lib);
+    registerIntroArt(lib);
+    registerVillageArt(lib);
+    registerMiniGameChooserArt(lib);
+    registerStandInArt(lib);
+}
+
+}  // namespace art

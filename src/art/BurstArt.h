@@ -1,0 +1,9 @@
+#pragma once
+#include "runtime/library/Library.h"
+
+namespace art {
+
+// The camera flash played when a picture is taken.
+void registerBurstArt(rt::Library& lib);
+
+}  // namespace art

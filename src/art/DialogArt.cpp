@@ -1,0 +1,129 @@
+#include "art/DialogArt.h"
+
+#include <cmath>
+
+#include "art/ButtonArt.h"
+#include "art/Draw.h"
+#include "art/Palette.h"
+#include "art/SparkleArt.h"
+
+namespace art {
+
+using namespace colour;
+
+void dialogVeil(rt::Clip& c) {
+    auto& g = addShape(c);
+    g.noLine();
+    g.beginFill(rt::RadialGradient{
+        {{0, shade(violet, 0.5), 0.45}, {1, shade(violet, 0.8), 0.7}}, {360, 640}, 1400, {360, 640}});
+    g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
+    g.endFill();
+}
+
+void dialogPanel(rt::Clip& c, double cx, double cy, double w, double h) {
+    auto& g = addShape(c, cx, cy);
+    g.noLine();
+    g.beginFill(plum, 0.25);
+    g.drawRoundRect(-w / 2, -h / 2 + 14, w, h, 48);
+    g.lineStyle(5, plum);
+    g.beginFill(vertical(white, cream, -h / 2, h / 2));
+    g.drawRoundRect(-w / 2, -h / 2, w, h, 48);
+    g.endFill();
+    // A dotted lace border inside the panel.
+    g.lineStyle(3, blush);
+    g.drawRoundRect(-w / 2 + 16, -h / 2 + 16, w - 32, h - 32, 34);
+    g.noLine();
+    g.beginFill(rose, 0.7);
+    for (double x = -w / 2 + 60; x <= w / 2 - 60; x += 40) {
+        g.drawCircle(x, -h / 2 + 16, 4);
+        g.drawCircle(x, h / 2 - 16, 4);
+    }
+    g.endFill();
+}
+
+namespace {
+void sleepyMoon(rt::Clip& c, double x, double y) {
+    auto& g = addShape(c, x, y);
+    glow(g, 0, 0, 110, lemon, 0.5);
+    g.lineStyle(5, shade(lemon, 0.45));
+    g.beginFill(vertical(tint(lemon, 0.6), lemon, -60, 60));
+    g.drawPath("M 10 -62 A 62 62 0 1 0 58 26 A 50 50 0 0 1 10 -62 Z");
+    g.endFill();
+    // Closed, smiling eyes, a rosy cheek, and a nightcap.
+    g.lineStyle(4, plum);
+    g.drawPath("M -30 -6 Q -22 2 -14 -6 M -36 22 Q -24 32 -10 24");
+    g.noLine();
+    g.beginFill(rose, 0.6);
+    g.drawEllipse(-44, 2, 16, 10);
+    g.endFill();
+    g.lineStyle(4, shade(lilac, 0.5));
+    g.beginFill(vertical(lavender, lilac, -90, -40));
+    g.drawPath("M -40 -44 Q -10 -100 40 -88 Q 10 -76 4 -48 Q -20 -38 -40 -44 Z");
+    g.beginFill(white);
+    g.drawCircle(42, -88, 9);
+    g.endFill();
+    auto z = makeText("z z", 26, violet);
+    z->setPosition(x + 70, y - 64 + z->y());
+    c.addChild(z);
+    auto& sparkles = addShape(c, x, y);
+    twinkleSparkle(sparkles, 80, 20, 10, lemon);
+    twinkleSparkle(sparkles, -80, -60, 8, white);
+}
+}  // namespace
+
+void registerDialogArt(rt::Library& lib) {
+    lib.defineArt("quitYesBtn", [](rt::Clip& c) { roundButton(c, 62, toneOf(leaf), Icon::Check, 74); });
+    lib.defineArt("quitNoBtn", [](rt::Clip& c) { roundButton(c, 62, toneOf(raspberry), Icon::Cross, 74); });
+    lib.defineArt("confirmQuitScreenGame", [](rt::Clip& c) {
+        dialogVeil(c);
+        dialogPanel(c, 360, 640, 560, 560);
+        sleepyMoon(c, 360, 530);
+        auto q = makeText("Leave now?", 52, plum);
+        q->setPosition(360, 690 + q->y());
+        c.addChild(q);
+        placeSymbol(c, "quitYesBtn", "yesBtn", 240, 810);
+        placeSymbol(c, "quitNoBtn", "noBtn", 480, 810);
+    });
+    lib.defineArt("pictureSavedScreen", [](rt::Clip& c) {
+        c.setTotalFrames(2);
+        auto notice = std::make_shared<rt::Clip>();
+        notice->setPosition(360, 900);
+        notice->setMouseEnabled(false);
+        {
+            // A little instant picture, tilted, with a heart on it.
+            auto& g = addShape(*notice, 0, -130);
+            g.noLine();
+            g.beginFill(plum, 0.2);
+            g.drawRoundRect(-78, -86, 156, 184, 14);
+            g.lineStyle(4, plum);
+            g.beginFill(white);
+            g.drawRoundRect(-80, -96, 160, 184, 14);
+            g.lineStyle(3, shade(sky, 0.4));
+            g.beginFill(vertical(sky, tint(mint, 0.3), -80, 40));
+            g.drawRoundRect(-64, -80, 128, 124, 8);
+            g.endFill();
+            g.noLine();
+            g.beginFill(leaf);
+            g.drawPath("M -64 20 Q -20 -10 20 14 Q 44 2 64 10 L 64 36 Q 64 44 56 44 L -56 44 Q -64 44 -64 36 Z");
+            g.endFill();
+            g.lineStyle(4, shade(raspberry, 0.3));
+            g.beginFill(vertical(tint(rose, 0.3), raspberry, -50, 10));
+            heartPath(g, 0, -22, 56);
+            g.endFill();
+            shine(g, -10, -34, 14, 10, 0.9);
+            notice->children().back()->setRotation(-6);
+            auto& sp = addShape(*notice, 0, -130);
+            twinkleSparkle(sp, 88, -92, 18, lemon);
+            twinkleSparkle(sp, -96, -30, 12, white);
+            starSparkle(sp, 92, 30, 12, blush, lavender);
+        }
+        pillButtonBody(*notice, 240, 84, toneOf(rose));
+        auto word = makeText("Saved!", 44, white, 4, plum);
+        word->setY(word->y() + 2);
+        notice->addChild(word);
+        c.addFrameChild(notice, 2, 2);
+        c.stopAt(1);
+    });
+}
+
+}  // namespace art

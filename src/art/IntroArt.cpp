@@ -1,0 +1,85 @@
+#include "art/IntroArt.h"
+
+#include "art/Draw.h"
+#include "art/Palette.h"
+#include "art/Scenery.h"
+#include "art/SparkleArt.h"
+
+#include <tuple>
+
+namespace art {
+
+using namespace colour;
+
+namespace {
+void titleBlock(rt::Clip& screen) {
+    auto& halo = addShape(screen);
+    glow(halo, 360, 330, 330, white, 0.45);
+    auto title = titleText("Glimmerglade", 90);
+    title->setPosition(360, 318);
+    screen.addChild(title);
+    auto& sparkles = addShape(screen);
+    for (auto [x, y, r] :
+         {std::tuple{64.0, 268.0, 18.0}, {664.0, 300.0, 14.0}, {612.0, 252.0, 9.0}, {96.0, 372.0, 9.0}})
+        twinkleSparkle(sparkles, x, y, r, lemon);
+    auto& ribbon = addShape(screen, 360, 420);
+    ribbon.lineStyle(4, shade(lilac, 0.5));
+    ribbon.beginFill(vertical(tint(lavender, 0.5), lavender, -28, 28));
+    ribbon.drawRoundRect(-200, -28, 400, 56, 28);
+    ribbon.endFill();
+    shine(ribbon, 0, -12, 340, 14, 0.5);
+    auto sub = makeText("Fairy Care & Dress-up", 30, plum);
+    sub->setPosition(360, 420 + sub->y() + 2);
+    screen.addChild(sub);
+}
+}  // namespace
+
+void registerIntroArt(rt::Library& lib) {
+    lib.defineArt("introScreen", [](rt::Clip& c) {
+        duskSky(c, 760, 7);
+        moon(c, 560, 190, 42);
+        {
+            auto& clouds = addShape(c);
+            cloud(clouds, 120, 560, 180);
+            cloud(clouds, 640, 620, 150);
+            cloud(clouds, -260, 300, 220);
+            cloud(clouds, 1000, 380, 240);
+        }
+        hills(c, 730, 70, tint(lilac, 0.35), lilac, 3);
+        forestEdge(c, 790, 170, mix(violet, lilac, 0.4), 11);
+        house(c, 450, 812, 0.42, tint(peach, 0.2), lilac);
+        hills(c, 830, 50, tint(mint, 0.25), mix(mint, leaf, 0.5), 5);
+        hills(c, 900, 40, tint(leaf, 0.35), leaf, 9);
+        pathway(c, 360, 880, 70);
+        {
+            auto& trees = addShape(c);
+            roundTree(trees, -40, 930, 300, mix(mint, leaf, 0.4));
+            roundTree(trees, 770, 920, 320, mix(mint, lagoon, 0.3));
+            pineTree(trees, -250, 960, 380, mix(violet, mint, 0.4));
+            pineTree(trees, 980, 950, 400, mix(violet, mint, 0.4));
+            roundTree(trees, -420, 1000, 360, mix(leaf, mint, 0.5));
+            roundTree(trees, 1150, 1000, 360, mix(leaf, mint, 0.5));
+        }
+        house(c, 120, 970, 0.78, tint(peach, 0.15), rose);
+        house(c, 610, 960, 0.7, tint(blush, 0.2), lagoon);
+        lantern(c, 270, 930, 0.9);
+        lantern(c, 472, 930, 0.9);
+        meadowDetails(c, -600, 980, 1320, 1950, 90, 21);
+        mushroom(c, 230, 1085, 0.8, rose, lemon);
+        mushroom(c, 520, 1120, 0.65, lagoon, mint);
+        mushroom(c, 60, 1150, 1.05, raspberry, lemon);
+        mushroom(c, 665, 1175, 0.95, lilac, lavender);
+        mushroom(c, -170, 1080, 1.2, lemon, white);
+        mushroom(c, 900, 1100, 1.25, rose, lemon);
+        mushroom(c, 360, 1330, 1.1, violet, lavender);
+        fireflies(c, -600, 500, 1320, 1400, 36, 5);
+        titleBlock(c);
+        placeSymbol(c, "playBtnIntro", "playBtn", 360, 960);
+        placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 75, 170);
+        placeSymbol(c, "soundBtncopynn", "soundBtn", 645, 170);
+        placeSymbol(c, "privacyBtnIntro", "privacyBtn", 70, 1210);
+        placeSymbol(c, "tranzitionAnim", "tranzition_mc", 0, 0);
+    });
+}
+
+}  // namespace art

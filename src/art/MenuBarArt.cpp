@@ -1,0 +1,38 @@
+#include "art/MenuBarArt.h"
+
+#include "art/ButtonArt.h"
+#include "art/Draw.h"
+#include "art/Palette.h"
+
+namespace art {
+
+using namespace colour;
+
+namespace {
+constexpr double kRadius = 47;
+constexpr double kIcon = 58;
+
+std::shared_ptr<rt::Clip> barButton(rt::Clip& bar, const std::string& name, double y) {
+    auto b = addClip(bar, 0, y, name);
+    b->setButtonMode(true);
+    return b;
+}
+}  // namespace
+
+void registerMenuBarArt(rt::Library& lib) {
+    lib.defineArt("menuButoaneem", [](rt::Clip& c) {
+        auto veil = makeShape();
+        veil->setName("blackScreen");
+        veil->graphics().beginFill(shade(violet, 0.75), 0.55);
+        veil->graphics().drawRect(-1500, -1500, 3000, 3000);
+        veil->graphics().endFill();
+        c.addChild(veil);
+        roundButton(*barButton(c, "rateBtn", 115), kRadius, toneOf(lemon), Icon::Star, kIcon);
+        twoLookButton(*barButton(c, "soundBtn", 225), kRadius, toneOf(lagoon), Icon::SoundOn, Icon::SoundOff, kIcon);
+        roundButton(*barButton(c, "saveBtn", 335), kRadius, toneOf(mint), Icon::Camera, kIcon);
+        twoLookButton(*barButton(c, "backBtn", 445), kRadius, toneOf(rose), Icon::Back, Icon::BackDone, kIcon);
+        twoLookButton(*barButton(c, "menuBtn", 0), kRadius, toneOf(violet), Icon::Lines, Icon::Cross, kIcon);
+    });
+}
+
+}  // namespace art

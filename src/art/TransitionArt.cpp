@@ -1,0 +1,158 @@
+#include "art/TransitionArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "art/Draw.h"
+#include "art/Palette.h"
+#include "art/SparkleArt.h"
+
+namespace art {
+
+using namespace colour;
+
+namespace {
+constexpr int kCloseFrom = 2, kClosed = 41, kOpenFrom = 42, kOpened = 81;
+constexpr double kCx = 360, kCy = 640;
+// Open enough that no screen shape shows any cover: the farthest visible corner of a
+// tall phone or a tablet lies about 860 units from the stage centre.
+constexpr double kOpenRadius = 1000;
+constexpr int kEdgeSparkles = 18;
+
+struct Iris {
+    std::shared_ptr<rt::Shape> cover, edge, emblem;
+    std::vector<std::shared_ptr<rt::Shape>> stars;     // scattered over the cover
+    std::vector<std::shared_ptr<rt::Shape>> sparkles;  // riding the edge
+
+    void show(int frame) const;
+};
+
+void Iris::show(int frame) const {
+    double closure = irisClosure(frame);
+    bool any = closure > 0;
+    auto& g = cover->graphics();
+    g.clear();
+    edge->graphics().clear();
+    cover->setVisible(any);
+    edge->setVisible(any);
+    double r = kOpenRadius * (1 - closure);
+    double far = r + 1400;
+    if (any) {
+        // Pale lavender where the light comes through, deepening to violet far out.
+        double o = r / far;
+        g.noLine();
+        g.beginFill(rt::RadialGradient{{{0, tint(lavender, 0.5), 1},
+                                        {o, tint(lavender, 0.2), 1},
+                                        {std::min(0.99, o + 90 / far), lilac, 1},
+                                        {std::min(0.995, o + 600 / far), violet, 1},
+                                        {1, shade(violet, 0.35), 1}},
+                                       {kCx, kCy},
+                                       far,
+                                       {kCx, kCy}});
+        g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
+        if (r > 0.5) g.drawCircle(kCx, kCy, r);  // the even-odd fill leaves the iris open
+        g.endFill();
+        if (r > 0.5) {
+            auto& e = edge->graphics();
+            e.lineStyle(46, white, 0.16);
+            e.drawCircle(kCx, kCy, r);
+            e.lineStyle(18, lavender, 0.55);
+            e.drawCircle(kCx, kCy, r);
+            e.lineStyle(4, white, 0.95);
+            e.drawCircle(kCx, kCy, r);
+            e.noLine();
+        }
+    }
+    double twinkle = frame * 0.35;
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const auto& s = stars[i];
+        double d = std::hypot(s->x() - kCx, s->y() - kCy);
+        bool on = any && d > r + 24;
+        s->setVisible(on);
+        if (on) s->setAlpha(0.55 + 0.45 * std::sin(twinkle + i * 1.7));
+    }
+    for (std::size_t i = 0; i < sparkles.size(); ++i) {
+        const auto& s = sparkles[i];
+        bool on = any && r > 18;
+        s->setVisible(on);
+        if (!on) continue;
+        double turn = frame * 0.045 * (frame < kOpenFrom ? 1 : -1);
+        double a = i * 2 * M_PI / sparkles.size() + turn;
+        double wobble = 6 * std::sin(frame * 0.5 + i);
+        s->setPosition(kCx + (r + wobble) * std::cos(a), kCy + (r + wobble) * std::sin(a));
+        s->setScale(0.8 + 0.35 * std::sin(frame * 0.6 + i * 2.1));
+        s->setRotation(frame * 6.0 + i * 20);
+    }
+    // While shut, a star glows in the middle so the cover never looks empty.
+    double emblem = std::clamp((120 - r) / 120, 0.0, 1.0);
+    this->emblem->setVisible(any && emblem > 0);
+    this->emblem->setAlpha(emblem);
+    this->emblem->setScale(0.85 + 0.15 * emblem);
+}
+}  // namespace
+
+double irisClosure(int frame) {
+    if (frame >= kCloseFrom && frame <= kClosed) {
+        double t = double(frame - 1) / (kClosed - 1);
+        return 1 - (1 - t) * (1 - t);  // quick at first, settling as it shuts
+    }
+    if (frame >= kOpenFrom && frame <= kOpened) {
+        double t = double(frame - kClosed) / (kOpened - kClosed);
+        double eased = t * t * (3 - 2 * t);  // a slow first peek, a gentle finish
+        return 1 - eased;
+    }
+    return 0;
+}
+
+void registerTransitionArt(rt::Library& lib) {
+    lib.defineArt("tranzitionAnim", [](rt::Clip& c) {
+        c.setTotalFrames(kOpened);
+        auto iris = std::make_shared<Iris>();
+        iris->cover = makeShape();
+        c.addChild(iris->cover);
+        Scatter scatter(41);
+        for (int i = 0; i < 64; ++i) {
+            auto s = makeShape(scatter.range(-420, 1140), scatter.range(-420, 1700));
+            double r = scatter.range(5, 12);
+            if (i % 3 == 0)
+                starSparkle(s->graphics(), 0, 0, r, blush, white);
+            else
+                twinkleSparkle(s->graphics(), 0, 0, r, lavender);
+            c.addChild(s);
+            iris->stars.push_back(s);
+        }
+        iris->edge = makeShape();
+        c.addChild(iris->edge);
+        for (int i = 0; i < kEdgeSparkles; ++i) {
+            auto s = makeShape();
+            if (i % 2 == 0)
+                twinkleSparkle(s->graphics(), 0, 0, 22, white);
+            else
+                starSparkle(s->graphics(), 0, 0, 15, i % 4 == 1 ? blush : lemon, white);
+            c.addChild(s);
+            iris->sparkles.push_back(s);
+        }
+        iris->emblem = makeShape(kCx, kCy);
+        {
+            auto& g = iris->emblem->graphics();
+            glow(g, 0, 0, 170, white, 0.6);
+            twinkleSparkle(g, 0, 0, 60, lemon);
+            twinkleSparkle(g, -70, -40, 16, white);
+            twinkleSparkle(g, 64, 48, 12, white);
+        }
+        c.addChild(iris->emblem);
+        iris->show(1);
+        for (int f = 1; f <= kOpened; ++f) c.addFrameAction(f, [iris, f](rt::Clip&) { iris->show(f); });
+        c.addLabel("close", kCloseFrom);
+        c.addLabel("open", kOpenFrom);
+        c.stopAt(1);
+        // Stop before telling anyone, so a listener that moves on is not undone.
+        c.stopAt(kClosed);
+        c.dispatchAt(kClosed, "closed");
+        c.dispatchAt(kOpened, "opened");
+    });
+}
+
+}  // namespace art

@@ -1,0 +1,129 @@
+#include "art/VillageArt.h"
+
+#include <vector>
+
+#include "art/ButtonArt.h"
+#include "art/Draw.h"
+#include "art/Palette.h"
+#include "art/Scenery.h"
+#include "art/SparkleArt.h"
+
+namespace art {
+
+using namespace colour;
+
+namespace {
+struct Activity {
+    const char* instance;
+    const char* symbol;
+    std::uint32_t tone;
+    Icon icon;
+    double iconDegrees;
+    double x, y;
+    bool onPost;  // stands on a wooden post; otherwise floats with a halo
+};
+
+const std::vector<Activity>& activities() {
+    static const std::vector<Activity> list = {
+        {"playerSelectBtn", "villageActivityBtn_playerSelect", lilac, Icon::FairySwap, 0, 360, 400, false},
+        {"hairBtn", "villageActivityBtn_hair", apricot, Icon::Comb, -10, 215, 610, true},
+        {"dressupBtn", "villageActivityBtn_dressup", rose, Icon::Dress, 0, 505, 610, true},
+        {"cleanupBtn", "villageActivityBtn_cleanup", lagoon, Icon::FaceBubbles, 0, 110, 850, true},
+        {"makeupBtn", "villageActivityBtn_makeup", raspberry, Icon::Lipstick, 22, 610, 850, true},
+        {"manicureBtn", "villageActivityBtn_manicure", peach, Icon::Hand, 0, 225, 1075, true},
+        {"photoBtn", "villageActivityBtn_photo", mint, Icon::CameraHeart, 0, 495, 1075, true},
+        {"miniGamesBtn", "villageActivityBtn_miniGames", leaf, Icon::PuzzleStar, 0, 360, 1190, false},
+    };
+    return list;
+}
+
+constexpr double kRadius = 64;
+constexpr double kIcon = 84;
+
+void signPost(rt::Container& c, double x, double y) {
+    auto& g = addShape(c, x, y);
+    groundShadow(g, 0, 118, 70, 16);
+    g.lineStyle(4, shade(0xB0785A, 0.45));
+    g.beginFill(vertical(tint(0xB0785A, 0.25), 0xB0785A, 40, 118));
+    g.drawRoundRect(-8, 40, 16, 80, 6);
+    g.endFill();
+    flower(g, -22, 112, 9, blush);
+    flower(g, 20, 116, 7, lemon);
+    grassTuft(g, 4, 120, 20);
+}
+
+void halo(rt::Container& c, double x, double y) {
+    auto& g = addShape(c, x, y);
+    glow(g, 0, 0, kRadius * 1.8, white, 0.6);
+    twinkleSparkle(g, -kRadius - 14, -kRadius + 4, 14, lemon);
+    twinkleSparkle(g, kRadius + 10, kRadius - 16, 11, white);
+    starSparkle(g, kRadius + 6, -kRadius + 2, 9, blush, lavender);
+}
+
+void scenery(rt::Clip& c) {
+    duskSky(c, 560, 13);
+    moon(c, 590, 300, 36);
+    {
+        auto& clouds = addShape(c);
+        cloud(clouds, 110, 300, 170);
+        cloud(clouds, 620, 430, 130);
+        cloud(clouds, -300, 180, 240);
+        cloud(clouds, 1020, 260, 220);
+    }
+    hills(c, 520, 60, tint(lilac, 0.35), lilac, 17);
+    forestEdge(c, 580, 160, mix(violet, lilac, 0.35), 19);
+    hills(c, 600, 40, tint(mint, 0.3), mix(mint, leaf, 0.5), 23);
+    hills(c, 660, 30, tint(leaf, 0.4), leaf, 29);
+    pathway(c, 360, 640, 60);
+    {
+        auto& trees = addShape(c);
+        pineTree(trees, -120, 760, 360, mix(violet, mint, 0.4));
+        pineTree(trees, 850, 760, 380, mix(violet, mint, 0.4));
+        roundTree(trees, -330, 880, 420, mix(leaf, mint, 0.5));
+        roundTree(trees, 1060, 900, 420, mix(mint, lagoon, 0.3));
+        roundTree(trees, -200, 1300, 380, mix(leaf, lagoon, 0.3));
+        roundTree(trees, 930, 1320, 380, mix(leaf, mint, 0.4));
+    }
+    house(c, 100, 740, 0.72, tint(peach, 0.15), rose);
+    house(c, 625, 740, 0.72, tint(blush, 0.2), lagoon);
+    house(c, 360, 880, 0.95, tint(lavender, 0.3), violet);
+    lantern(c, 300, 905, 0.8);
+    lantern(c, 424, 905, 0.8);
+    house(c, 60, 1130, 0.62, tint(mint, 0.4), raspberry);
+    house(c, 665, 1140, 0.62, tint(lemon, 0.45), lilac);
+    meadowDetails(c, -600, 760, 1320, 1950, 110, 31);
+    mushroom(c, 360, 1010, 0.55, rose, lemon);
+    mushroom(c, 190, 960, 0.5, lemon, white);
+    mushroom(c, 540, 965, 0.5, lilac, lavender);
+    mushroom(c, -110, 1050, 1.1, raspberry, lemon);
+    mushroom(c, 850, 1060, 1.1, lagoon, mint);
+    mushroom(c, 90, 1290, 0.9, violet, lavender);
+    mushroom(c, 640, 1300, 0.95, rose, lemon);
+    mushroom(c, 360, 1420, 1.2, lemon, white);
+    fireflies(c, -600, 380, 1320, 1500, 40, 37);
+}
+}  // namespace
+
+void registerVillageArt(rt::Library& lib) {
+    for (const auto& a : activities()) {
+        lib.defineArt(a.symbol, [a](rt::Clip& c) {
+            roundButtonBody(c, kRadius, toneOf(a.tone));
+            c.addChild(makeIcon(a.icon, kIcon, a.iconDegrees));
+        });
+    }
+    lib.defineArt("villageScreen", [](rt::Clip& c) {
+        scenery(c);
+        for (const auto& a : activities()) {
+            if (a.onPost)
+                signPost(c, a.x, a.y);
+            else
+                halo(c, a.x, a.y);
+        }
+        for (const auto& a : activities()) placeSymbol(c, a.symbol, a.instance, a.x, a.y);
+        placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 645, 170);
+        placeSymbol(c, "menuButoaneem", "menuButtons", 75, 170);
+        placeSymbol(c, "tranzitionAnim", "tranzition_mc", 0, 0);
+    });
+}
+
+}  // namespace art

@@ -1,0 +1,69 @@
+// Renders one library symbol onto a device screen and writes it as a PNG, so the
+// artwork can be looked at without running the game.
+//
+//   art_preview SYMBOL OUT.png [--screen WxH] [--frame N] [--steps N] [--hide NAME]...
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "runtime/Runtime.h"
+#include "runtime/graphics/Renderer.h"
+
+namespace {
+int usage() {
+    std::fprintf(stderr, "usage: art_preview SYMBOL OUT.png [--screen WxH] [--frame N] [--steps N] [--hide NAME]...\n");
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return usage();
+    std::string symbol = argv[1], out = argv[2];
+    int width = 720, height = 1280, frame = 0, steps = 0;
+    std::vector<std::string> hidden;
+    for (int i = 3; i < argc; ++i) {
+        std::string a = argv[i];
+        bool more = i + 1 < argc;
+        if (a == "--screen" && more) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return usage();
+        } else if (a == "--frame" && more) {
+            frame = std::atoi(argv[++i]);
+        } else if (a == "--steps" && more) {
+            steps = std::atoi(argv[++i]);
+        } else if (a == "--hide" && more) {
+            hidden.push_back(argv[++i]);
+        } else {
+            return usage();
+        }
+    }
+    rt::RuntimeConfig config;
+    config.deviceWidth = width;
+    config.deviceHeight = height;
+    rt::Runtime runtime(config, rt::Services::headless());
+    art::registerAll(rt::library());
+    auto clip = rt::library().tryCreate(symbol);
+    if (!clip) {
+        std::fprintf(stderr, "no symbol named %s\n", symbol.c_str());
+        return 1;
+    }
+    runtime.stage().addChild(clip);
+    for (int i = 0; i < steps; ++i) runtime.step();
+    if (frame > 0) clip->gotoAndStop(frame);
+    for (const auto& name : hidden)
+        if (auto o = clip->findByName(name)) o->setVisible(false);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    rt::Renderer::renderStage(runtime.stage(), surface);
+    cairo_status_t status = cairo_surface_write_to_png(surface, out.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "could not write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
