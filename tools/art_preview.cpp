@@ -1,7 +1,9 @@
 // Renders one library symbol onto a device screen and writes it as a PNG, so the
 // artwork can be looked at without running the game.
 //
-//   art_preview SYMBOL OUT.png [--screen WxH] [--frame N] [--steps N] [--hide NAME]...
+//   art_preview SYMBOL OUT.png [--screen WxH] [--frame N] [--steps N] [--hide NAME]... [--at X,Y] [--scale S]
+//
+// Small symbols (buttons, sparkles) are centred on their origin: place them with --at.
 #include <cairo.h>
 
 #include <cstdio>
@@ -16,7 +18,9 @@
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: art_preview SYMBOL OUT.png [--screen WxH] [--frame N] [--steps N] [--hide NAME]...\n");
+    std::fprintf(stderr,
+                 "usage: art_preview SYMBOL OUT.png [--screen WxH] [--frame N] [--steps N] [--hide NAME]... "
+                 "[--at X,Y] [--scale S]\n");
     return 2;
 }
 }  // namespace
@@ -25,6 +29,7 @@ int main(int argc, char** argv) {
     if (argc < 3) return usage();
     std::string symbol = argv[1], out = argv[2];
     int width = 720, height = 1280, frame = 0, steps = 0;
+    double atX = 0, atY = 0, scale = 1;
     std::vector<std::string> hidden;
     for (int i = 3; i < argc; ++i) {
         std::string a = argv[i];
@@ -35,6 +40,10 @@ int main(int argc, char** argv) {
             frame = std::atoi(argv[++i]);
         } else if (a == "--steps" && more) {
             steps = std::atoi(argv[++i]);
+        } else if (a == "--at" && more) {
+            if (std::sscanf(argv[++i], "%lf,%lf", &atX, &atY) != 2) return usage();
+        } else if (a == "--scale" && more) {
+            scale = std::atof(argv[++i]);
         } else if (a == "--hide" && more) {
             hidden.push_back(argv[++i]);
         } else {
@@ -51,6 +60,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no symbol named %s\n", symbol.c_str());
         return 1;
     }
+    clip->setPosition(atX, atY);
+    clip->setScale(scale);
     runtime.stage().addChild(clip);
     for (int i = 0; i < steps; ++i) runtime.step();
     if (frame > 0) clip->gotoAndStop(frame);

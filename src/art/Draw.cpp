@@ -135,9 +135,10 @@ std::shared_ptr<rt::Clip> titleText(const std::string& text, double size) {
     c->setMouseEnabled(false);
     double outline = std::max(3.0, size * 0.07);
     // A lilac drop under the letters lifts them off the sky.
-    auto drop = makeText(text, size, colour::violet, outline * 1.6, colour::violet);
+    // Opaque, pre-mixed with the sky: texts are drawn without see-through.
+    std::uint32_t dropColour = colour::mix(colour::violet, colour::lilac, 0.45);
+    auto drop = makeText(text, size, dropColour, outline * 1.6, dropColour);
     drop->setY(drop->y() + size * 0.07);
-    drop->setAlpha(0.45);
     c->addChild(drop);
     c->addChild(makeText(text, size, colour::white, outline, colour::plum));
     return c;

@@ -1,5 +1,7 @@
 #include "art/MiniGameChooserArt.h"
 
+#include <cmath>
+
 #include "art/ButtonArt.h"
 #include "art/DialogArt.h"
 #include "art/Draw.h"
@@ -41,7 +43,7 @@ void puzzleCard(rt::Clip& c) {
         p.endFill();
         shine(p, -10, -14, 30, 12, 0.7);
         bool loose = i == 3;
-        piece->setPosition(-60 + (i % 2) * 74 + (loose ? 34 : 0), -32 + (i / 2) * 70 + (loose ? 8 : 0));
+        piece->setPosition(-40 + (i % 2) * 74 + (loose ? 34 : 0), -32 + (i / 2) * 70 + (loose ? 8 : 0));
         piece->setRotation(loose ? 18 : 0);
         piece->setScale(1.0);
         c.addChild(piece);
@@ -67,8 +69,8 @@ void jumperCard(rt::Clip& c) {
         g.drawCircle(x, y, 3 + t * 2);
     }
     g.endFill();
-    auto fairy = makeIcon(Icon::Fairy, 100, 12);
-    fairy->setPosition(16, -50);
+    auto fairy = makeIcon(Icon::Fairy, 120, 14);
+    fairy->setPosition(10, -52);
     c.addChild(fairy);
     auto& sp = addShape(c);
     twinkleSparkle(sp, 80, -80, 16, lemon);

@@ -50,10 +50,10 @@ void signpost(rt::Clip& c, double x, double y) {
 void registerStandInArt(rt::Library& lib) {
     lib.defineArt("standInScreen", [](rt::Clip& c) {
         duskSky(c, 700, 43);
-        moon(c, 150, 230, 40);
+        moon(c, 610, 150, 40);
         {
             auto& clouds = addShape(c);
-            cloud(clouds, 560, 250, 170);
+            cloud(clouds, 470, 300, 170);
             cloud(clouds, 80, 560, 140);
             cloud(clouds, -320, 360, 220);
             cloud(clouds, 1040, 420, 220);

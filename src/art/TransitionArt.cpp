@@ -128,9 +128,9 @@ void registerTransitionArt(rt::Library& lib) {
         for (int i = 0; i < kEdgeSparkles; ++i) {
             auto s = makeShape();
             if (i % 2 == 0)
-                twinkleSparkle(s->graphics(), 0, 0, 22, white);
+                twinkleSparkle(s->graphics(), 0, 0, 28, white);
             else
-                starSparkle(s->graphics(), 0, 0, 15, i % 4 == 1 ? blush : lemon, white);
+                starSparkle(s->graphics(), 0, 0, 19, i % 4 == 1 ? blush : lemon, white);
             c.addChild(s);
             iris->sparkles.push_back(s);
         }

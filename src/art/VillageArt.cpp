@@ -87,8 +87,8 @@ void scenery(rt::Clip& c) {
     house(c, 100, 740, 0.72, tint(peach, 0.15), rose);
     house(c, 625, 740, 0.72, tint(blush, 0.2), lagoon);
     house(c, 360, 880, 0.95, tint(lavender, 0.3), violet);
-    lantern(c, 300, 905, 0.8);
-    lantern(c, 424, 905, 0.8);
+    lantern(c, 258, 905, 0.8);
+    lantern(c, 462, 905, 0.8);
     house(c, 60, 1130, 0.62, tint(mint, 0.4), raspberry);
     house(c, 665, 1140, 0.62, tint(lemon, 0.45), lilac);
     meadowDetails(c, -600, 760, 1320, 1950, 110, 31);

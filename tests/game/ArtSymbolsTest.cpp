@@ -1,0 +1,297 @@
+// The artwork's contract with the game: the symbols it creates by name, the instance
+// names it looks up, and the timelines it plays and listens to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/Text.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+class ArtSymbols : public ::testing::Test {
+protected:
+    ArtSymbols() { art::registerAll(rt::library()); }
+
+    // A symbol on the stage, past its first frame.
+    std::shared_ptr<rt::Clip> staged(const std::string& symbol) {
+        auto c = rt::library().create(symbol);
+        t.stage().addChild(c);
+        t.frames();
+        return c;
+    }
+    std::shared_ptr<rt::Clip> childClip(const rt::Clip& parent, const std::string& name) {
+        auto c = parent.child<rt::Clip>(name);
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+
+    test::TestRuntime t;
+};
+
+struct SymbolCase {
+    const char* symbol;
+    std::vector<const char*> children;
+};
+
+const std::vector<SymbolCase> kSymbols = {
+    {"playBtnIntro", {}},
+    {"soundBtncopynn", {}},
+    {"privacyBtnIntro", {}},
+    {"moreGamesBtnnnnn", {}},
+    {"moreGamesBtn2_1623", {}},
+    {"bat1", {}},
+    {"bat2", {}},
+    {"tranzitionAnim", {}},
+    {"blitzAnim", {}},
+    {"pictureSavedScreen", {}},
+    {"introScreen", {"playBtn", "soundBtn", "privacyBtn", "moreGamesBtn", "tranzition_mc"}},
+    {"menuButoaneem", {"blackScreen", "rateBtn", "soundBtn", "saveBtn", "backBtn", "menuBtn"}},
+    {"confirmQuitScreenGame", {"yesBtn", "noBtn"}},
+    {"villageScreen",
+     {"playerSelectBtn", "cleanupBtn", "hairBtn", "dressupBtn", "makeupBtn", "photoBtn", "manicureBtn", "miniGamesBtn",
+      "menuButtons", "moreGamesBtn", "tranzition_mc"}},
+    {"choseMiniGameScreen", {"puzzleBtn", "jumperBtn", "closeBtn"}},
+    {"standInScreen", {"titleText", "menuButtons", "tranzition_mc"}},
+};
+
+TEST_F(ArtSymbols, EverySymbolExistsWithTheChildrenTheGameLooksUp) {
+    for (const auto& s : kSymbols) {
+        ASSERT_TRUE(rt::library().has(s.symbol)) << s.symbol;
+        auto c = rt::library().create(s.symbol);
+        EXPECT_FALSE(c->localBounds().empty() && s.children.size() > 0) << s.symbol << " draws nothing";
+        for (const char* name : s.children) EXPECT_TRUE(c->childByName(name)) << s.symbol << "." << name;
+    }
+}
+
+TEST_F(ArtSymbols, ScreensFillAnObjectTheGameMade) {
+    auto screen = std::make_shared<rt::Clip>();
+    rt::library().build("introScreen", *screen);
+    EXPECT_TRUE(screen->childByName("playBtn"));
+}
+
+TEST_F(ArtSymbols, TransitionIsTheTopmostChildOfEveryScreen) {
+    for (const char* screen : {"introScreen", "villageScreen", "standInScreen"}) {
+        auto c = rt::library().create(screen);
+        ASSERT_GT(c->numChildren(), 0);
+        EXPECT_EQ(c->childAt(c->numChildren() - 1)->name(), "tranzition_mc") << screen;
+        EXPECT_EQ(c->childByName("tranzition_mc")->x(), 0);
+        EXPECT_EQ(c->childByName("tranzition_mc")->y(), 0);
+    }
+}
+
+// Placed symbols come from the library, so a class the game links to a symbol is
+// what ends up on the screen.
+class LinkedButton : public rt::Clip {};
+
+TEST_F(ArtSymbols, PlacedSymbolsAreBuiltThroughTheLibrary) {
+    rt::library().linkClass<LinkedButton>("playBtnIntro");
+    rt::library().linkClass<LinkedButton>("menuButoaneem");
+    auto intro = rt::library().create("introScreen");
+    EXPECT_TRUE(std::dynamic_pointer_cast<LinkedButton>(intro->childByName("playBtn")));
+    auto village = rt::library().create("villageScreen");
+    EXPECT_TRUE(std::dynamic_pointer_cast<LinkedButton>(village->childByName("menuButtons")));
+}
+
+TEST_F(ArtSymbols, ButtonsAreBigEnoughToPress) {
+    struct Where {
+        const char* screen;
+        std::vector<const char*> buttons;
+    };
+    const std::vector<Where> all = {
+        {"introScreen", {"playBtn", "soundBtn", "privacyBtn", "moreGamesBtn"}},
+        {"villageScreen",
+         {"playerSelectBtn", "cleanupBtn", "hairBtn", "dressupBtn", "makeupBtn", "photoBtn", "manicureBtn",
+          "miniGamesBtn", "moreGamesBtn"}},
+        {"confirmQuitScreenGame", {"yesBtn", "noBtn"}},
+        {"choseMiniGameScreen", {"puzzleBtn", "jumperBtn", "closeBtn"}},
+        {"menuButoaneem", {"rateBtn", "soundBtn", "saveBtn", "backBtn", "menuBtn"}},
+    };
+    for (const auto& w : all) {
+        auto screen = rt::library().create(w.screen);
+        for (const char* b : w.buttons) {
+            auto button = screen->childByName(b);
+            ASSERT_TRUE(button) << b;
+            EXPECT_GE(button->width(), 90) << w.screen << "." << b;
+            EXPECT_GE(button->height(), 90) << w.screen << "." << b;
+        }
+    }
+}
+
+TEST_F(ArtSymbols, ActivityButtonsLieOnTheStage) {
+    auto village = rt::library().create("villageScreen");
+    for (const char* b : {"playerSelectBtn", "cleanupBtn", "hairBtn", "dressupBtn", "makeupBtn", "photoBtn",
+                          "manicureBtn", "miniGamesBtn"}) {
+        auto r = village->childByName(b)->bounds(village.get());
+        EXPECT_GE(r.left(), 0) << b;
+        EXPECT_GE(r.top(), 0) << b;
+        EXPECT_LE(r.right(), 720) << b;
+        EXPECT_LE(r.bottom(), 1280) << b;
+    }
+}
+
+TEST_F(ArtSymbols, MenuBarIsAuthoredUnfoldedInItsStackingOrder) {
+    auto bar = rt::library().create("menuButoaneem");
+    const std::vector<std::pair<const char*, double>> order = {{"blackScreen", 0}, {"rateBtn", 115}, {"soundBtn", 225},
+                                                               {"saveBtn", 335},   {"backBtn", 445}, {"menuBtn", 0}};
+    int last = -1;
+    for (const auto& [name, y] : order) {
+        auto o = bar->childByName(name);
+        ASSERT_TRUE(o) << name;
+        int at = bar->childIndex(o.get());
+        EXPECT_GT(at, last) << name << " is out of order";
+        last = at;
+        if (std::string(name) != "blackScreen") {
+            EXPECT_EQ(o->x(), 0) << name;
+            EXPECT_EQ(o->y(), y) << name;
+        }
+    }
+    EXPECT_EQ(last, bar->numChildren() - 1) << "menuBtn is on top";
+    // The veil covers a device around the bar wherever the bar is placed.
+    auto veil = bar->childByName("blackScreen")->bounds(bar.get());
+    EXPECT_LE(veil.left(), -1400);
+    EXPECT_LE(veil.top(), -1400);
+    EXPECT_GE(veil.right(), 1400);
+    EXPECT_GE(veil.bottom(), 1400);
+}
+
+TEST_F(ArtSymbols, TwoLookButtonsRestOnTheFirstLookAndShowAnotherOnTheSecond) {
+    auto check = [&](const std::shared_ptr<rt::Clip>& b, const std::string& what) {
+        ASSERT_TRUE(b) << what;
+        EXPECT_EQ(b->totalFrames(), 2) << what;
+        t.frames(3);
+        EXPECT_EQ(b->currentFrame(), 1) << what;
+        EXPECT_FALSE(b->isPlaying()) << what;
+        auto first = b->children();
+        b->gotoAndStop(2);
+        EXPECT_NE(b->children(), first) << what << " looks the same on both frames";
+        EXPECT_FALSE(b->localBounds().empty()) << what;
+        b->gotoAndStop(1);
+        EXPECT_EQ(b->children(), first) << what;
+    };
+    check(staged("soundBtncopynn"), "soundBtncopynn");
+    auto bar = staged("menuButoaneem");
+    for (const char* name : {"soundBtn", "backBtn", "menuBtn"}) check(childClip(*bar, name), name);
+    auto intro = staged("introScreen");
+    check(childClip(*intro, "soundBtn"), "introScreen.soundBtn");
+}
+
+TEST_F(ArtSymbols, PictureSavedNoticeShowsOnlyOnItsSecondFrame) {
+    auto notice = staged("pictureSavedScreen");
+    EXPECT_EQ(notice->totalFrames(), 2);
+    t.frames(2);
+    EXPECT_EQ(notice->currentFrame(), 1);
+    EXPECT_TRUE(notice->localBounds().empty());
+    notice->gotoAndStop(2);
+    EXPECT_FALSE(notice->localBounds().empty());
+}
+
+// Whether an object draws anything at a stage point.
+bool covers(const rt::DisplayObject& o, double x, double y) { return o.hitTestPoint(x, y, true); }
+
+TEST_F(ArtSymbols, TransitionClosesOverTheWholeDeviceAndOpensAgain) {
+    auto tr = staged("tranzitionAnim");
+    int closed = 0, opened = 0, closedAt = 0, openedAt = 0;
+    rt::Handle h1 = tr->on("closed", [&](rt::Event&) { ++closed, closedAt = tr->currentFrame(); });
+    rt::Handle h2 = tr->on("opened", [&](rt::Event&) { ++opened, openedAt = tr->currentFrame(); });
+    EXPECT_EQ(tr->totalFrames(), 81);
+    EXPECT_EQ(tr->frameOfLabel("close"), 2);
+    EXPECT_EQ(tr->frameOfLabel("open"), 42);
+
+    t.frames(5);
+    EXPECT_EQ(tr->currentFrame(), 1);
+    EXPECT_FALSE(tr->isPlaying());
+    EXPECT_TRUE(tr->localBounds().empty()) << "the resting transition shows nothing";
+
+    tr->gotoAndPlay("close");
+    t.frames(19);
+    EXPECT_EQ(tr->currentFrame(), 21);
+    EXPECT_TRUE(covers(*tr, -600, -800)) << "half closed: the corners are covered";
+    EXPECT_FALSE(covers(*tr, 360, 640)) << "half closed: the middle still shows through";
+    t.frames(20);
+    EXPECT_EQ(tr->currentFrame(), 41);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(closedAt, 41);
+    t.frames(3);
+    EXPECT_EQ(tr->currentFrame(), 41) << "waits shut until told to open";
+    EXPECT_EQ(closed, 1);
+    for (double x : {-700.0, 360.0, 1420.0})
+        for (double y : {-900.0, 640.0, 2180.0}) EXPECT_TRUE(covers(*tr, x, y)) << x << "," << y;
+
+    tr->gotoAndPlay("open");
+    EXPECT_TRUE(covers(*tr, 360, 640)) << "the opening starts shut";
+    t.frames(19);
+    EXPECT_EQ(tr->currentFrame(), 61);
+    EXPECT_FALSE(covers(*tr, 360, 640));
+    EXPECT_TRUE(covers(*tr, -600, -800));
+    t.frames(20);
+    EXPECT_EQ(tr->currentFrame(), 81);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(openedAt, 81);
+    t.frames(1);
+    EXPECT_EQ(tr->currentFrame(), 1) << "plays on past the end and rests on frame 1";
+    t.frames(3);
+    EXPECT_EQ(tr->currentFrame(), 1);
+    EXPECT_FALSE(tr->isPlaying());
+    EXPECT_TRUE(tr->localBounds().empty());
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ArtSymbols, TransitionCanBeReopenedFromTheClosedListener) {
+    auto tr = staged("tranzitionAnim");
+    rt::Handle h = tr->on("closed", [&](rt::Event&) { tr->gotoAndPlay("open"); });
+    tr->gotoAndPlay("close");
+    t.frames(39);  // frames 3 to 41: the listener moves straight on
+    EXPECT_EQ(tr->currentFrame(), 42);
+    EXPECT_TRUE(tr->isPlaying()) << "the stop on the closed frame must not undo the listener";
+}
+
+TEST_F(ArtSymbols, FlashRestsHiddenAndReportsHalfWayThrough) {
+    auto flash = staged("blitzAnim");
+    int done = 0, doneAt = 0;
+    rt::Handle h = flash->on("blitzDone", [&](rt::Event&) { ++done, doneAt = flash->currentFrame(); });
+    EXPECT_EQ(flash->totalFrames(), 20);
+    t.frames(3);
+    EXPECT_EQ(flash->currentFrame(), 1);
+    EXPECT_TRUE(flash->localBounds().empty());
+
+    flash->gotoAndPlay(2);
+    EXPECT_TRUE(covers(*flash, 360, 640));
+    t.frames(8);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(doneAt, 10);
+    t.frames(10);
+    EXPECT_EQ(flash->currentFrame(), 20);
+    t.frames(1);
+    EXPECT_EQ(flash->currentFrame(), 1);
+    t.frames(2);
+    EXPECT_EQ(flash->currentFrame(), 1);
+    EXPECT_FALSE(flash->isPlaying());
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(ArtSymbols, StandInTitleIsATextTheGameCanSet) {
+    auto screen = rt::library().create("standInScreen");
+    auto title = screen->child<rt::Text>("titleText");
+    ASSERT_TRUE(title);
+    title->setText("Hair Salon");
+    auto r = title->bounds(screen.get());
+    EXPECT_NEAR(r.centre().x, 360, 2);
+    EXPECT_NEAR(r.centre().y, 420, 25);
+}
+
+TEST_F(ArtSymbols, SparklesAreSmallAndCentred) {
+    for (const char* s : {"bat1", "bat2"}) {
+        auto c = rt::library().create(s);
+        auto r = c->localBounds();
+        EXPECT_NEAR(r.centre().x, 0, 1) << s;
+        EXPECT_NEAR(r.centre().y, 0, 2) << s;
+        EXPECT_GE(r.width, 20) << s;
+        EXPECT_LE(r.width, 40) << s;
+    }
+}
+
+}  // namespace
