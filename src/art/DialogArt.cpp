@@ -88,7 +88,12 @@ void registerDialogArt(rt::Library& lib) {
         c.setTotalFrames(2);
         auto notice = std::make_shared<rt::Clip>();
         notice->setPosition(360, 900);
+        notice->setScale(1.25);
         notice->setMouseEnabled(false);
+        {
+            auto& g = addShape(*notice, 0, -70);
+            glow(g, 0, 0, 240, white, 0.75);
+        }
         {
             // A little instant picture, tilted, with a heart on it.
             auto& g = addShape(*notice, 0, -130);

@@ -19,9 +19,9 @@ void part(rt::Graphics& g, const char* path, std::uint32_t fill = white, std::ui
 }
 // A stroke with an outline of its own: a plum stroke under a lighter one.
 void outlinedStroke(rt::Graphics& g, const char* path, double width, std::uint32_t fill = white,
-                    std::uint32_t line = plum) {
+                    std::uint32_t line = plum, double edge = kLine) {
     g.endFill();
-    g.lineStyle(width + 2 * kLine, line);
+    g.lineStyle(width + 2 * edge, line);
     g.drawPath(path);
     g.lineStyle(width, fill);
     g.drawPath(path);
@@ -255,47 +255,82 @@ void puzzleStar(rt::Graphics& g) {
 }
 
 void fairy(rt::Graphics& g) {
-    // Wings first, then the dress, the face and the hair.
-    g.lineStyle(4, violet);
-    g.beginFill(lavender, 0.85);
-    g.drawEllipse(-40, -12, 30, 40);
-    g.drawEllipse(10, -12, 30, 40);
+    // Back to front: wings, hair behind the head, legs, dress, arms and wand, face,
+    // fringe. The head is about a third of her height.
+    constexpr double line = 3.5;
+    const std::uint32_t skin = peach, skinLine = shade(apricot, 0.55), hair = mix(violet, lilac, 0.4);
+    g.lineStyle(line, violet);
+    for (const char* wing :
+         {"M -3 -6 C -28 -44 -54 -30 -46 -8 C -42 4 -20 6 -3 -2 Z",
+          "M -3 0 C -28 6 -42 22 -30 31 C -20 36 -8 20 -3 4 Z", "M 3 -6 C 28 -44 54 -30 46 -8 C 42 4 20 6 3 -2 Z",
+          "M 3 0 C 28 6 42 22 30 31 C 20 36 8 20 3 4 Z"}) {
+        g.beginFill(rt::LinearGradient{{{0, white, 0.9}, {1, lavender, 0.85}}, {0, -40}, {0, 30}});
+        g.drawPath(wing);
+    }
     g.endFill();
-    g.lineStyle(kLine, shade(raspberry, 0.35));
-    g.beginFill(vertical(tint(rose, 0.3), raspberry, 0, 44));
-    g.drawPath("M -8 0 L 8 0 L 26 42 Q 0 48 -26 42 Z");
+    g.lineStyle(line, shade(hair, 0.4));
+    g.beginFill(vertical(tint(hair, 0.2), hair, -52, -8));
+    g.drawCircle(0, -26, 19);
+    g.beginFill(vertical(tint(hair, 0.2), hair, -52, -36));
+    g.drawCircle(0, -45, 8);
     g.endFill();
-    g.lineStyle(kLine, shade(apricot, 0.55));
-    g.beginFill(vertical(tint(peach, 0.4), peach, -40, -4));
-    g.drawCircle(0, -20, 19);
+    outlinedStroke(g, "M -5 28 L -7 44 M 5 28 L 8 43", 5, skin, skinLine, 2.5);
+    g.lineStyle(2.5, shade(raspberry, 0.3));
+    g.beginFill(raspberry);
+    g.drawEllipse(-12, 41, 10, 6);
+    g.drawEllipse(4, 40, 10, 6);
+    g.lineStyle(line, shade(raspberry, 0.35));
+    g.beginFill(vertical(tint(rose, 0.3), raspberry, -8, 32));
+    g.drawPath("M -8 -9 L 8 -9 Q 12 6 23 27 Q 18 33 12 30 Q 6 35 0 31 Q -6 35 -12 30 Q -18 33 -23 27 Q -12 6 -8 -9 Z");
     g.endFill();
-    g.lineStyle(kLine, shade(violet, 0.4));
-    g.beginFill(vertical(lilac, violet, -44, -20));
-    g.drawPath("M -20 -18 Q -24 -44 0 -42 Q 24 -44 20 -18 Q 14 -32 0 -30 Q -12 -32 -20 -18 Z");
+    g.noLine();
+    g.beginFill(white, 0.85);
+    for (auto [x, y] : {std::pair{-10.0, 20.0}, {0.0, 14.0}, {10.0, 21.0}, {-3.0, 25.0}}) g.drawCircle(x, y, 2);
+    g.endFill();
+    outlinedStroke(g, "M -6 -4 Q -17 -6 -23 -17 M 6 -4 Q 15 3 18 12", 4.5, skin, skinLine, 2.5);
+    outlinedStroke(g, "M -23 -17 L -29 -33", 2.5, lemon, shade(apricot, 0.5), 1.5);
+    g.lineStyle(2.5, shade(apricot, 0.5));
+    g.beginFill(lemon);
+    starPath(g, -30, -37, 5, 8, 3.6);
+    g.endFill();
+    g.lineStyle(line, skinLine);
+    g.beginFill(vertical(tint(skin, 0.45), skin, -40, -8));
+    g.drawCircle(0, -23, 15.5);
+    g.endFill();
+    g.lineStyle(line, shade(hair, 0.4));
+    g.beginFill(vertical(tint(hair, 0.25), hair, -42, -26));
+    g.drawPath("M -16 -24 Q -16 -42 0 -41 Q 16 -42 16 -24 Q 10 -33 2 -31 Q -8 -34 -16 -24 Z");
     g.endFill();
     g.noLine();
     g.beginFill(plum);
-    g.drawCircle(-7, -18, 3);
-    g.drawCircle(7, -18, 3);
+    g.drawEllipse(-8.5, -25, 5, 7);
+    g.drawEllipse(3.5, -25, 5, 7);
+    g.beginFill(white);
+    g.drawCircle(-6.8, -23.4, 1.4);
+    g.drawCircle(5.2, -23.4, 1.4);
+    g.drawCircle(-5.4, -19.8, 0.7);
+    g.drawCircle(6.6, -19.8, 0.7);
+    g.beginFill(rose, 0.55);
+    g.drawEllipse(-14, -18, 7, 4.5);
+    g.drawEllipse(7, -18, 7, 4.5);
     g.endFill();
-    g.beginFill(rose, 0.7);
-    g.drawCircle(-11, -11, 3.5);
-    g.drawCircle(11, -11, 3.5);
-    g.endFill();
+    g.lineStyle(1.8, plum);
+    g.drawPath("M -3.5 -14.5 Q 0 -11.5 3.5 -14.5");
+    g.noLine();
 }
 
 void fairySwap(rt::Graphics& g) {
     fairy(g);
     // The badge with the swap arrows.
-    g.lineStyle(kLine - 1, plum);
-    g.beginFill(vertical(tint(lemon, 0.4), lemon, 14, 50));
-    g.drawCircle(30, 30, 17);
+    g.lineStyle(4, plum);
+    g.beginFill(vertical(white, tint(lemon, 0.3), 10, 50));
+    g.drawCircle(31, 31, 19);
     g.endFill();
-    g.lineStyle(3.5, plum);
-    g.drawPath("M 21 27 Q 24 19 33 20 M 39 33 Q 36 41 27 40");
+    g.lineStyle(4, violet, 1, rt::LineCap::Butt);
+    g.drawPath("M 20 28 A 11.5 11.5 0 0 1 38 22 M 42 34 A 11.5 11.5 0 0 1 24 40");
     g.noLine();
-    g.beginFill(plum);
-    g.drawPath("M 31 15 L 38 21 L 30 25 Z M 29 45 L 22 39 L 30 35 Z");
+    g.beginFill(violet);
+    g.drawPath("M 34 17 L 44 21 L 36 28 Z M 28 45 L 18 41 L 26 34 Z");
     g.endFill();
 }
 

@@ -1,10 +1,12 @@
 #include "art/IntroArt.h"
 
 #include "art/Draw.h"
+#include "art/Icons.h"
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace art {
@@ -12,6 +14,24 @@ namespace art {
 using namespace colour;
 
 namespace {
+// A fairy flying over the village, a trail of sparkles behind her.
+void flyingFairy(rt::Clip& screen, double x, double y) {
+    auto& trail = addShape(screen);
+    for (int i = 0; i < 7; ++i) {
+        double t = i / 6.0;
+        double tx = x - 60 - t * 300, ty = y + 40 + std::sin(t * M_PI * 1.3) * 70 - t * 10;
+        if (i % 2 == 0)
+            twinkleSparkle(trail, tx, ty, 14 - t * 7, lemon);
+        else
+            starSparkle(trail, tx, ty, 11 - t * 5, blush, white);
+    }
+    auto& shadow = addShape(screen);
+    glow(shadow, x, y, 120, white, 0.5);
+    auto fairy = makeIcon(Icon::Fairy, 150, -10);
+    fairy->setPosition(x, y);
+    screen.addChild(fairy);
+}
+
 void titleBlock(rt::Clip& screen) {
     auto& halo = addShape(screen);
     glow(halo, 360, 330, 330, white, 0.45);
@@ -73,6 +93,7 @@ void registerIntroArt(rt::Library& lib) {
         mushroom(c, 900, 1100, 1.25, rose, lemon);
         mushroom(c, 360, 1330, 1.1, violet, lavender);
         fireflies(c, -600, 500, 1320, 1400, 36, 5);
+        flyingFairy(c, 560, 540);
         titleBlock(c);
         placeSymbol(c, "playBtnIntro", "playBtn", 360, 960);
         placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 75, 170);

@@ -1,6 +1,7 @@
 #include "art/Scenery.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "art/Draw.h"
@@ -340,15 +341,39 @@ void pathway(rt::Container& c, double topX, double topY, double topWidth) {
 }
 
 void fireflies(rt::Container& c, double x0, double y0, double x1, double y1, int count, std::uint32_t seed) {
-    auto& g = addShape(c);
+    // A looping clip of its own: each mote breathes and bobs on a whole number of
+    // waves per loop, so the loop joins without a jump.
+    constexpr int kLoop = 120;
+    auto field = addClip(c);
+    field->setMouseEnabled(false);
+    field->setTotalFrames(kLoop);
+    struct Mote {
+        std::shared_ptr<rt::Shape> shape;
+        double y, phase;
+        int waves;
+    };
+    auto motes = std::make_shared<std::vector<Mote>>();
     Scatter s(seed);
     for (int i = 0; i < count; ++i) {
         double x = s.range(x0, x1), y = s.range(y0, y1);
+        auto m = makeShape(x, y);
         if (i % 3 == 0)
-            twinkleSparkle(g, x, y, s.range(8, 15), i % 2 ? lemon : white);
+            twinkleSparkle(m->graphics(), 0, 0, s.range(8, 15), i % 2 ? lemon : white);
         else
-            glow(g, x, y, s.range(9, 16), i % 2 ? lemon : mint, 0.9);
+            glow(m->graphics(), 0, 0, s.range(9, 16), i % 2 ? lemon : mint, 0.9);
+        field->addChild(m);
+        motes->push_back({m, y, s.range(0, 2 * M_PI), 1 + i % 3});
     }
+    auto show = [motes](int frame) {
+        double t = 2 * M_PI * (frame - 1) / kLoop;
+        for (const auto& m : *motes) {
+            double wave = std::sin(t * m.waves + m.phase);
+            m.shape->setAlpha(0.6 + 0.4 * wave);
+            m.shape->setY(m.y + 8 * std::sin(t + m.phase));
+        }
+    };
+    show(1);
+    for (int f = 1; f <= kLoop; ++f) field->addFrameAction(f, [show, f](rt::Clip&) { show(f); });
 }
 
 }  // namespace art

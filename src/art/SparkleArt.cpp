@@ -30,6 +30,10 @@ void registerSparkleArt(rt::Library& lib) {
     lib.defineArt("bat1", [](rt::Clip& c) {
         auto& g = addShape(c);
         twinkleSparkle(g, 0, 0, 14, lemon);
+        // A fine golden rim keeps the white star visible on light skies.
+        g.lineStyle(1.5, apricot, 0.7);
+        twinklePath(g, 0, 0, 14);
+        g.noLine();
     });
     lib.defineArt("bat2", [](rt::Clip& c) {
         auto& g = addShape(c);
