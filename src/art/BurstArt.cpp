@@ -29,10 +29,7 @@ void registerBurstArt(rt::Library& lib) {
         {
             auto& g = wash->graphics();
             g.noLine();
-            g.beginFill(rt::RadialGradient{{{0, white, 1}, {0.35, tint(lemon, 0.6), 0.95}, {1, tint(lemon, 0.3), 0.85}},
-                                           {360, 640},
-                                           1500,
-                                           {360, 640}});
+            g.beginFill(tint(lemon, 0.6), 0.9);
             g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
             g.endFill();
         }

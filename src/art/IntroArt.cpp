@@ -33,8 +33,6 @@ void flyingFairy(rt::Clip& screen, double x, double y) {
 }
 
 void titleBlock(rt::Clip& screen) {
-    auto& halo = addShape(screen);
-    glow(halo, 360, 330, 330, white, 0.45);
     auto title = titleText("Glimmerglade", 90);
     title->setPosition(360, 318);
     screen.addChild(title);
