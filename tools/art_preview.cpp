@@ -3,6 +3,7 @@
 //
 //   art_preview SYMBOL OUT.png [--screen WxH] [--frame N] [--steps N] [--hide NAME]... [--at X,Y] [--scale S] [--time
 //   N] [--profile]
+//                 [--goto NAME=N]...
 //
 // Small symbols (buttons, sparkles) are centred on their origin: place them with --at.
 #include <cairo.h>
@@ -23,7 +24,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: art_preview SYMBOL OUT.png [--screen WxH] [--frame N] [--steps N] [--hide NAME]... "
-                 "[--at X,Y] [--scale S] [--time N] [--profile]\n");
+                 "[--at X,Y] [--scale S] [--time N] [--profile] [--goto NAME=N]...\n");
     return 2;
 }
 }  // namespace
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     int timeRuns = 0;
     bool profile = false;
     std::vector<std::string> hidden;
+    std::vector<std::pair<std::string, int>> gotos;  // a named descendant shown on a frame
     for (int i = 3; i < argc; ++i) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
@@ -47,6 +49,11 @@ int main(int argc, char** argv) {
             steps = std::atoi(argv[++i]);
         } else if (a == "--at" && more) {
             if (std::sscanf(argv[++i], "%lf,%lf", &atX, &atY) != 2) return usage();
+        } else if (a == "--goto" && more) {
+            std::string g = argv[++i];
+            auto eq = g.find('=');
+            if (eq == std::string::npos) return usage();
+            gotos.push_back({g.substr(0, eq), std::atoi(g.c_str() + eq + 1)});
         } else if (a == "--profile") {
             profile = true;
         } else if (a == "--time" && more) {
@@ -74,6 +81,8 @@ int main(int argc, char** argv) {
     runtime.stage().addChild(clip);
     for (int i = 0; i < steps; ++i) runtime.step();
     if (frame > 0) clip->gotoAndStop(frame);
+    for (const auto& [name, f] : gotos)
+        if (auto o = std::dynamic_pointer_cast<rt::Clip>(clip->findByName(name))) o->gotoAndStop(f);
     for (const auto& name : hidden)
         if (auto o = clip->findByName(name)) o->setVisible(false);
 

@@ -121,9 +121,9 @@ const char* kBackArrow = "M -8 -36 L -42 -4 L -8 28 L -8 10 Q 18 8 36 30 Q 36 -1
 void back(rt::Graphics& g) { part(g, kBackArrow); }
 
 void backDone(rt::Graphics& g) {
-    glow(g, 0, 0, 50, lemon, 0.8);
+    glow(g, 0, 0, 50, white, 0.8);
     g.lineStyle(kLine, shade(apricot, 0.45));
-    g.beginFill(vertical(tint(lemon, 0.5), apricot, -36, 30));
+    g.beginFill(vertical(white, tint(apricot, 0.3), -36, 30));
     g.drawPath(kBackArrow);
     g.endFill();
     g.lineStyle(3, shade(lemon, 0.4));
