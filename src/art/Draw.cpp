@@ -148,7 +148,8 @@ std::shared_ptr<rt::Clip> titleText(const std::string& text, double size) {
     c->setMouseEnabled(false);
     double outline = std::max(3.0, size * 0.07);
     // A lilac drop under the letters lifts them off the sky.
-    // Opaque, pre-mixed with the sky: texts are drawn without see-through.
+    // Opaque, pre-mixed with the sky: a see-through text lands out of place on a
+    // scaled screen with the present renderer, and costs a whole-screen layer besides.
     std::uint32_t dropColour = colour::mix(colour::violet, colour::lilac, 0.45);
     auto drop = makeText(text, size, dropColour, outline * 1.6, dropColour);
     drop->setY(drop->y() + size * 0.07);

@@ -46,10 +46,10 @@ void Iris::show(int frame) const {
         g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
         if (r > 0.5) g.drawCircle(kCx, kCy, r);
         g.endFill();
-        // The glow is a run of thin bands, each a stroke: a stroke only costs what it
-        // covers, where a filled ring costs its whole bounding box.
-        constexpr int rings = 18;
-        constexpr double band = 16;
+        // The glow: thin bands of light, fading outwards, smooth enough to pass for a
+        // gradient that would cost far more to draw over a whole screen.
+        constexpr int rings = 10;
+        constexpr double band = 28;
         for (int i = 0; i < rings; ++i) {
             double fade = 1 - double(i) / rings;
             g.lineStyle(band + 1, tint(lavender, 0.3), 0.62 * fade * fade, rt::LineCap::Butt);
@@ -89,9 +89,9 @@ void Iris::show(int frame) const {
         s->setRotation(frame * 6.0 + i * 20);
     }
     // While shut, a star glows in the middle so the cover never looks empty.
-    double emblem = std::clamp((120 - r) / 120, 0.0, 1.0);
-    this->emblem->setVisible(any && emblem > 0);
-    this->emblem->setScale(0.2 + 0.8 * emblem);
+    double shut = std::clamp((120 - r) / 120, 0.0, 1.0);
+    emblem->setVisible(any && shut > 0);
+    emblem->setScale(0.2 + 0.8 * shut);
 }
 }  // namespace
 
