@@ -73,6 +73,26 @@ TEST_F(ArtSymbols, ScreensFillAnObjectTheGameMade) {
     EXPECT_TRUE(screen->childByName("playBtn"));
 }
 
+TEST_F(ArtSymbols, ScreensReachIntoTheSpareRoomOnEverySide) {
+    for (const char* screen :
+         {"introScreen", "villageScreen", "standInScreen", "confirmQuitScreenGame", "choseMiniGameScreen"}) {
+        auto r = rt::library().create(screen)->localBounds();
+        EXPECT_LE(r.left(), -600) << screen;
+        EXPECT_LE(r.top(), -700) << screen;
+        EXPECT_GE(r.right(), 1320) << screen;
+        EXPECT_GE(r.bottom(), 1980) << screen;
+    }
+}
+
+TEST_F(ArtSymbols, RestingTransitionLetsTapsThroughToTheButtons) {
+    auto intro = staged("introScreen");
+    auto play = intro->childByName("playBtn");
+    auto target = t.stage().pointerTargetAt(play->x(), play->y());
+    bool inPlay = false;
+    for (auto* o = target.get(); o; o = o->parent()) inPlay = inPlay || o == play.get();
+    EXPECT_TRUE(inPlay) << "the tap went to " << target->name();
+}
+
 TEST_F(ArtSymbols, TransitionIsTheTopmostChildOfEveryScreen) {
     for (const char* screen : {"introScreen", "villageScreen", "standInScreen"}) {
         auto c = rt::library().create(screen);
