@@ -14,8 +14,8 @@ using namespace colour;
 namespace {
 constexpr int kLast = 20, kDone = 10;
 
-// Brightness of the flash on a frame: a quick swell, then a long soft fade.
-double flashStrength(int frame) {
+// Brightness of the burst on a frame: a quick swell, then a long soft fade.
+double burstStrength(int frame) {
     if (frame < 2) return 0;
     if (frame <= 4) return (frame - 1) / 3.0;
     return std::max(0.0, 1 - (frame - 4) / double(kLast - 4));
@@ -29,10 +29,7 @@ void registerBurstArt(rt::Library& lib) {
         {
             auto& g = wash->graphics();
             g.noLine();
-            g.beginFill(rt::RadialGradient{{{0, white, 1}, {0.35, tint(lemon, 0.6), 0.95}, {1, tint(lemon, 0.3), 0.85}},
-                                           {360, 640},
-                                           1500,
-                                           {360, 640}});
+            g.beginFill(tint(lemon, 0.6), 0.9);
             g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
             g.endFill();
         }
@@ -54,7 +51,7 @@ void registerBurstArt(rt::Library& lib) {
         c.addChild(wash);
         c.addChild(burst);
         auto show = [wash, burst](int frame) {
-            double s = flashStrength(frame);
+            double s = burstStrength(frame);
             wash->setVisible(s > 0);
             burst->setVisible(s > 0);
             wash->setAlpha(s);

@@ -3,7 +3,7 @@
 
 namespace art {
 
-// The camera flash played when a picture is taken.
+// The burst of light played when a picture is taken.
 void registerBurstArt(rt::Library& lib);
 
 }  // namespace art

@@ -59,6 +59,21 @@ void twoLookButton(rt::Clip& c, double r, Tone tone, Icon first, Icon second, do
     c.stopAt(1);
 }
 
+void twoLookButton(rt::Clip& c, double r, Tone firstTone, Icon first, Tone secondTone, Icon second, double iconSize,
+                   bool glowing) {
+    c.setTotalFrames(2);
+    if (glowing) {
+        auto halo = makeShape();
+        glow(halo->graphics(), 0, 0, r * 1.6, lemon, 0.85);
+        c.addFrameChild(halo, 2, 2);
+    }
+    c.addFrameChild(makeRoundBody(r, firstTone), 1, 1);
+    c.addFrameChild(makeRoundBody(r, secondTone), 2, 2);
+    c.addFrameChild(makeIcon(first, iconSize), 1, 1);
+    c.addFrameChild(makeIcon(second, iconSize), 2, 2);
+    c.stopAt(1);
+}
+
 void registerButtonArt(rt::Library& lib) {
     lib.defineArt("playBtnIntro", [](rt::Clip& c) {
         // A ring of light around the big play button draws the eye first.

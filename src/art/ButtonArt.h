@@ -30,6 +30,9 @@ void roundButton(rt::Clip& c, double r, Tone tone, Icon icon, double iconSize);
 // A round button with two looks: frame 1 shows `first`, frame 2 `second`; it rests on
 // frame 1 until the game moves it.
 void twoLookButton(rt::Clip& c, double r, Tone tone, Icon first, Icon second, double iconSize);
+// The same, with a body of its own for the second look, glowing when `glowing`.
+void twoLookButton(rt::Clip& c, double r, Tone firstTone, Icon first, Tone secondTone, Icon second, double iconSize,
+                   bool glowing);
 
 void registerButtonArt(rt::Library& lib);
 

@@ -14,8 +14,7 @@ using namespace colour;
 void dialogVeil(rt::Clip& c) {
     auto& g = addShape(c);
     g.noLine();
-    g.beginFill(rt::RadialGradient{
-        {{0, shade(violet, 0.5), 0.45}, {1, shade(violet, 0.8), 0.7}}, {360, 640}, 1400, {360, 640}});
+    g.beginFill(shade(violet, 0.65), 0.55);
     g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
     g.endFill();
 }

@@ -82,9 +82,22 @@ void heartPath(rt::Graphics& g, double cx, double cy, double w) {
 
 void glow(rt::Graphics& g, double cx, double cy, double r, std::uint32_t colour, double alpha) {
     g.noLine();
-    g.beginFill(
-        rt::RadialGradient{{{0, colour, alpha}, {0.45, colour, alpha * 0.45}, {1, colour, 0}}, {cx, cy}, r, {cx, cy}});
-    g.drawCircle(cx, cy, r);
+    if (r <= 140) {
+        g.beginFill(rt::RadialGradient{
+            {{0, colour, alpha}, {0.45, colour, alpha * 0.45}, {1, colour, 0}}, {cx, cy}, r, {cx, cy}});
+        g.drawCircle(cx, cy, r);
+        g.endFill();
+        return;
+    }
+    // A large radial gradient costs tens of milliseconds a frame on a big screen; a
+    // stack of faint discs looks the same at a fraction of the price.
+    constexpr int steps = 20;
+    double each = 1 - std::pow(1 - alpha, 1.0 / steps);
+    for (int i = 0; i < steps; ++i) {
+        double f = 1 - double(i) / steps;
+        g.beginFill(colour, each);
+        g.drawCircle(cx, cy, r * f * f * 0.35 + r * f * 0.65);
+    }
     g.endFill();
 }
 
@@ -135,7 +148,8 @@ std::shared_ptr<rt::Clip> titleText(const std::string& text, double size) {
     c->setMouseEnabled(false);
     double outline = std::max(3.0, size * 0.07);
     // A lilac drop under the letters lifts them off the sky.
-    // Opaque, pre-mixed with the sky: texts are drawn without see-through.
+    // Opaque, pre-mixed with the sky: a see-through text lands out of place on a
+    // scaled screen with the present renderer, and costs a whole-screen layer besides.
     std::uint32_t dropColour = colour::mix(colour::violet, colour::lilac, 0.45);
     auto drop = makeText(text, size, dropColour, outline * 1.6, dropColour);
     drop->setY(drop->y() + size * 0.07);

@@ -121,9 +121,9 @@ const char* kBackArrow = "M -8 -36 L -42 -4 L -8 28 L -8 10 Q 18 8 36 30 Q 36 -1
 void back(rt::Graphics& g) { part(g, kBackArrow); }
 
 void backDone(rt::Graphics& g) {
-    glow(g, 0, 0, 50, lemon, 0.8);
+    glow(g, 0, 0, 50, white, 0.8);
     g.lineStyle(kLine, shade(apricot, 0.45));
-    g.beginFill(vertical(tint(lemon, 0.5), apricot, -36, 30));
+    g.beginFill(vertical(white, tint(apricot, 0.3), -36, 30));
     g.drawPath(kBackArrow);
     g.endFill();
     g.lineStyle(3, shade(lemon, 0.4));
@@ -254,12 +254,10 @@ void puzzleStar(rt::Graphics& g) {
     g.endFill();
 }
 
-void fairy(rt::Graphics& g) {
-    // Back to front: wings, hair behind the head, legs, dress, arms and wand, face,
-    // fringe. The head is about a third of her height.
-    constexpr double line = 3.5;
-    const std::uint32_t skin = peach, skinLine = shade(apricot, 0.55), hair = mix(violet, lilac, 0.4);
-    g.lineStyle(line, violet);
+constexpr double kFairyLine = 3.5;
+
+void fairyWings(rt::Graphics& g) {
+    g.lineStyle(kFairyLine, violet);
     for (const char* wing :
          {"M -3 -6 C -28 -44 -54 -30 -46 -8 C -42 4 -20 6 -3 -2 Z",
           "M -3 0 C -28 6 -42 22 -30 31 C -20 36 -8 20 -3 4 Z", "M 3 -6 C 28 -44 54 -30 46 -8 C 42 4 20 6 3 -2 Z",
@@ -268,6 +266,13 @@ void fairy(rt::Graphics& g) {
         g.drawPath(wing);
     }
     g.endFill();
+}
+
+void fairyFigure(rt::Graphics& g) {
+    // Back to front: hair behind the head, legs, dress, arms and wand, face, fringe.
+    // The head is about a third of her height.
+    constexpr double line = kFairyLine;
+    const std::uint32_t skin = peach, skinLine = shade(apricot, 0.55), hair = mix(violet, lilac, 0.4);
     g.lineStyle(line, shade(hair, 0.4));
     g.beginFill(vertical(tint(hair, 0.2), hair, -52, -8));
     g.drawCircle(0, -26, 19);
@@ -319,6 +324,11 @@ void fairy(rt::Graphics& g) {
     g.noLine();
 }
 
+void fairy(rt::Graphics& g) {
+    fairyWings(g);
+    fairyFigure(g);
+}
+
 void fairySwap(rt::Graphics& g) {
     fairy(g);
     // The badge with the swap arrows.
@@ -358,6 +368,8 @@ void draw(Icon icon, rt::Graphics& g) {
         case Icon::PuzzleStar: puzzleStar(g); break;
         case Icon::FairySwap: fairySwap(g); break;
         case Icon::Fairy: fairy(g); break;
+        case Icon::FairyWings: fairyWings(g); break;
+        case Icon::FairyFigure: fairyFigure(g); break;
     }
 }
 }  // namespace

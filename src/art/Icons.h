@@ -30,6 +30,8 @@ enum class Icon {
     PuzzleStar,
     FairySwap,
     Fairy,
+    FairyWings,   // the wings alone, to flap behind FairyFigure
+    FairyFigure,  // the fairy without her wings
 };
 
 // A shape holding the icon, `size` units across, rotated by `degrees`.

@@ -27,14 +27,27 @@ void flyingFairy(rt::Clip& screen, double x, double y) {
     }
     auto& shadow = addShape(screen);
     glow(shadow, x, y, 120, white, 0.5);
-    auto fairy = makeIcon(Icon::Fairy, 150, -10);
-    fairy->setPosition(x, y);
-    screen.addChild(fairy);
+    // She hovers: wings beating every half second, bobbing gently, on a loop.
+    constexpr int kBeat = 15, kBob = 60;
+    auto flyer = addClip(screen, x, y);
+    flyer->setMouseEnabled(false);
+    flyer->setTotalFrames(kBob);
+    auto wings = makeIcon(Icon::FairyWings, 150);
+    auto figure = makeIcon(Icon::FairyFigure, 150);
+    flyer->addChild(wings);
+    flyer->addChild(figure);
+    flyer->setRotation(-10);
+    auto pose = [flyer = flyer.get(), wings, y](int frame) {
+        double beat = std::cos(2 * M_PI * (frame - 1) / kBeat);
+        wings->setScaleX(1.5 * (0.78 + 0.22 * beat));
+        wings->setScaleY(1.5 * (0.96 + 0.04 * beat));
+        flyer->setY(y + 7 * std::sin(2 * M_PI * (frame - 1) / kBob));
+    };
+    pose(1);
+    for (int f = 1; f <= kBob; ++f) flyer->addFrameAction(f, [pose, f](rt::Clip&) { pose(f); });
 }
 
 void titleBlock(rt::Clip& screen) {
-    auto& halo = addShape(screen);
-    glow(halo, 360, 330, 330, white, 0.45);
     auto title = titleText("Glimmerglade", 90);
     title->setPosition(360, 318);
     screen.addChild(title);

@@ -30,7 +30,9 @@ void registerMenuBarArt(rt::Library& lib) {
         roundButton(*barButton(c, "rateBtn", 115), kRadius, toneOf(lemon), Icon::Star, kIcon);
         twoLookButton(*barButton(c, "soundBtn", 225), kRadius, toneOf(lagoon), Icon::SoundOn, Icon::SoundOff, kIcon);
         roundButton(*barButton(c, "saveBtn", 335), kRadius, toneOf(mint), Icon::Camera, kIcon);
-        twoLookButton(*barButton(c, "backBtn", 445), kRadius, toneOf(rose), Icon::Back, Icon::BackDone, kIcon);
+        // Finished: the way back turns golden and glows.
+        twoLookButton(*barButton(c, "backBtn", 445), kRadius, toneOf(rose), Icon::Back, toneOf(lemon), Icon::BackDone,
+                      kIcon, true);
         twoLookButton(*barButton(c, "menuBtn", 0), kRadius, toneOf(violet), Icon::Lines, Icon::Cross, kIcon);
     });
 }

@@ -34,17 +34,17 @@ void blob(rt::Graphics& g, const std::vector<Circle>& parts, const rt::Paint& fi
 void duskSky(rt::Container& c, double horizon, std::uint32_t seed) {
     auto& g = addShape(c);
     g.noLine();
-    g.beginFill(rt::LinearGradient{{{0, mix(violet, lilac, 0.35), 1},
-                                    {0.4, lilac, 1},
-                                    {0.72, mix(lavender, blush, 0.6), 1},
-                                    {1, mix(peach, blush, 0.35), 1}},
-                                   {0, -320},
-                                   {0, horizon}});
-    g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, horizon + 200 - deviceTop);
-    g.endFill();
-    // A warm glow low in the sky where the sun has just gone.
-    g.beginFill(rt::RadialGradient{{{0, tint(peach, 0.4), 0.8}, {1, peach, 0}}, {360, horizon}, 700, {360, horizon}});
-    g.drawEllipse(-500, horizon - 420, 1720, 840);
+    // Gradients cost far more to draw than flat colour: the sky above the gradient's
+    // start is flat, and only the band that changes is shaded.
+    constexpr double from = -320;
+    const std::uint32_t zenith = mix(violet, lilac, 0.35);
+    g.beginFill(zenith);
+    g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, from - deviceTop + 1);
+    g.beginFill(rt::LinearGradient{
+        {{0, zenith, 1}, {0.4, lilac, 1}, {0.72, mix(lavender, blush, 0.6), 1}, {1, mix(peach, blush, 0.35), 1}},
+        {0, from},
+        {0, horizon}});
+    g.drawRect(deviceLeft, from, deviceRight - deviceLeft, horizon + 200 - from);
     g.endFill();
     Scatter s(seed);
     auto& stars = addShape(c);
@@ -99,14 +99,18 @@ void hills(rt::Container& c, double y, double amplitude, std::uint32_t top, std:
         endY = next;
     }
     // The ground is filled without an outline, then its skyline is stroked on its own.
+    // Only a band under the skyline is shaded; below it the colour is flat.
+    const double band = y + 500;
     g.noLine();
-    g.beginFill(vertical(top, bottom, y - amplitude, y + 500));
+    g.beginFill(vertical(top, bottom, y - amplitude, band));
     g.moveTo(deviceLeft, y);
     for (const auto& h : humps) g.curveTo(h.cx, h.cy, h.x, h.y);
     g.lineTo(deviceRight + step, endY);
-    g.lineTo(deviceRight + step, deviceBottom);
-    g.lineTo(deviceLeft, deviceBottom);
+    g.lineTo(deviceRight + step, band);
+    g.lineTo(deviceLeft, band);
     g.closePath();
+    g.beginFill(bottom);
+    g.drawRect(deviceLeft, band - 1, deviceRight + step - deviceLeft, deviceBottom - band + 1);
     g.endFill();
     g.lineStyle(4, shade(bottom, 0.25));
     g.moveTo(deviceLeft, y);
@@ -114,10 +118,14 @@ void hills(rt::Container& c, double y, double amplitude, std::uint32_t top, std:
     g.noLine();
 }
 
-void roundTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t crown) {
+void roundTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t crown, bool flat) {
     double u = h / 100;
+    auto paint = [flat](std::uint32_t a, std::uint32_t b, double y0, double y1) -> rt::Paint {
+        if (flat) return rt::SolidPaint{mix(a, b, 0.5), 1};
+        return vertical(a, b, y0, y1);
+    };
     g.lineStyle(4, shade(wood, 0.45));
-    g.beginFill(vertical(tint(wood, 0.15), shade(wood, 0.2), baseY - 40 * u, baseY));
+    g.beginFill(paint(tint(wood, 0.15), shade(wood, 0.2), baseY - 40 * u, baseY));
     g.drawPath("M " + std::to_string(x - 7 * u) + " " + std::to_string(baseY) + " L " + std::to_string(x - 5 * u) +
                " " + std::to_string(baseY - 45 * u) + " L " + std::to_string(x + 5 * u) + " " +
                std::to_string(baseY - 45 * u) + " L " + std::to_string(x + 7 * u) + " " + std::to_string(baseY) + " Z");
@@ -127,13 +135,14 @@ void roundTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t 
           {x - 20 * u, baseY - 55 * u, 20 * u},
           {x + 20 * u, baseY - 55 * u, 20 * u},
           {x, baseY - 50 * u, 20 * u}},
-         vertical(tint(crown, 0.3), shade(crown, 0.12), baseY - 100 * u, baseY - 35 * u), shade(crown, 0.5), 2);
-    shine(g, x - 8 * u, baseY - 86 * u, 18 * u, 9 * u, 0.35);
+         paint(tint(crown, 0.3), shade(crown, 0.12), baseY - 100 * u, baseY - 35 * u), shade(crown, 0.5), 2);
+    if (!flat) shine(g, x - 8 * u, baseY - 86 * u, 18 * u, 9 * u, 0.35);
 }
 
-void pineTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t tone) {
+void pineTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t tone, bool flat) {
     g.lineStyle(4, shade(tone, 0.45));
-    g.beginFill(vertical(tint(tone, 0.2), shade(tone, 0.15), baseY - h, baseY));
+    rt::Paint fill = flat ? rt::Paint{rt::SolidPaint{tone, 1}}
+                          : rt::Paint{vertical(tint(tone, 0.2), shade(tone, 0.15), baseY - h, baseY)};
     double w = h * 0.42;
     // Three tiers with soft scalloped hems.
     std::string d;
@@ -150,7 +159,7 @@ void pineTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t t
     std::size_t start = 0;
     while (start < d.size()) {
         std::size_t end = d.find('Z', start);
-        g.beginFill(vertical(tint(tone, 0.2), shade(tone, 0.15), baseY - h, baseY));
+        g.beginFill(fill);
         g.drawPath(d.substr(start, end - start + 1));
         start = end + 2;
     }
@@ -163,9 +172,9 @@ void forestEdge(rt::Container& c, double baseY, double height, std::uint32_t ton
     for (double x = deviceLeft + 40; x < deviceRight; x += s.range(70, 120)) {
         double h = height * s.range(0.7, 1.15), y = baseY + s.range(-12, 12);
         if (s.next() < 0.55)
-            pineTree(g, x, y, h, mix(tone, lilac, s.range(0, 0.3)));
+            pineTree(g, x, y, h, mix(tone, lilac, s.range(0, 0.3)), true);
         else
-            roundTree(g, x, y, h * 0.8, mix(tone, mint, s.range(0, 0.25)));
+            roundTree(g, x, y, h * 0.8, mix(tone, mint, s.range(0, 0.25)), true);
     }
 }
 
@@ -274,15 +283,17 @@ void lantern(rt::Container& c, double x, double y, double scale) {
 }
 
 void flower(rt::Graphics& g, double x, double y, double r, std::uint32_t petals) {
+    // The five petals are one fill (they just miss each other, so the even-odd fill
+    // keeps them all): flowers come by the hundred and each fill has a price.
     g.lineStyle(std::max(1.5, r * 0.2), shade(petals, 0.5));
+    g.beginFill(tint(petals, 0.25));
     for (int i = 0; i < 5; ++i) {
         double a = i * 2 * M_PI / 5 - M_PI / 2;
-        g.beginFill(radial(tint(petals, 0.5), petals, x + r * 0.7 * std::cos(a), y + r * 0.7 * std::sin(a), r * 0.7));
-        g.drawCircle(x + r * 0.75 * std::cos(a), y + r * 0.75 * std::sin(a), r * 0.55);
+        g.drawCircle(x + r * 0.8 * std::cos(a), y + r * 0.8 * std::sin(a), r * 0.46);
     }
     g.lineStyle(std::max(1.0, r * 0.14), shade(apricot, 0.4));
     g.beginFill(lemon);
-    g.drawCircle(x, y, r * 0.38);
+    g.drawCircle(x, y, r * 0.4);
     g.endFill();
 }
 
@@ -341,7 +352,7 @@ void pathway(rt::Container& c, double topX, double topY, double topWidth) {
 }
 
 void fireflies(rt::Container& c, double x0, double y0, double x1, double y1, int count, std::uint32_t seed) {
-    // A looping clip of its own: each mote breathes and bobs on a whole number of
+    // A looping clip of its own: each mote pulses and bobs on a whole number of
     // waves per loop, so the loop joins without a jump.
     constexpr int kLoop = 120;
     auto field = addClip(c);
@@ -368,7 +379,9 @@ void fireflies(rt::Container& c, double x0, double y0, double x1, double y1, int
         double t = 2 * M_PI * (frame - 1) / kLoop;
         for (const auto& m : *motes) {
             double wave = std::sin(t * m.waves + m.phase);
-            m.shape->setAlpha(0.6 + 0.4 * wave);
+            // Breathing by size, not by see-through: a see-through object costs a
+            // whole-screen layer to draw.
+            m.shape->setScale(0.75 + 0.25 * wave);
             m.shape->setY(m.y + 8 * std::sin(t + m.phase));
         }
     };

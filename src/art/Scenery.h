@@ -27,8 +27,10 @@ void cloud(rt::Graphics& g, double x, double y, double w);
 void hills(rt::Container& c, double y, double amplitude, std::uint32_t top, std::uint32_t bottom, std::uint32_t seed);
 // A row of trees along `baseY` across the whole device width.
 void forestEdge(rt::Container& c, double baseY, double height, std::uint32_t tone, std::uint32_t seed);
-void roundTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t crown);
-void pineTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t tone);
+// Distant trees are flat-coloured: the haze takes their volume, and flat fills are
+// cheap to draw by the dozen.
+void roundTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t crown, bool flat = false);
+void pineTree(rt::Graphics& g, double x, double baseY, double h, std::uint32_t tone, bool flat = false);
 
 // Items below stand with their base at (x, y).
 void mushroom(rt::Container& c, double x, double y, double scale, std::uint32_t cap, std::uint32_t glowColour);

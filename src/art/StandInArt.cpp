@@ -80,10 +80,6 @@ void registerStandInArt(rt::Library& lib) {
         mushroom(c, 880, 1130, 1.2, rose, lemon);
         signpost(c, 360, 1010);
         fireflies(c, -600, 300, 1320, 1500, 40, 71);
-        {
-            auto& g = addShape(c);
-            glow(g, 360, 420, 300, white, 0.5);
-        }
         auto title = makeText("Fairy Fun", 72, white, 6, plum);
         title->setName("titleText");
         title->setPosition(360, 420 + title->y());

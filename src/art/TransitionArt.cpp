@@ -38,22 +38,24 @@ void Iris::show(int frame) const {
     cover->setVisible(any);
     edge->setVisible(any);
     double r = kOpenRadius * (1 - closure);
-    double far = r + 1400;
     if (any) {
-        // Pale lavender where the light comes through, deepening to violet far out.
-        double o = r / far;
+        // Flat colour with the iris cut out (the even-odd fill leaves it open), then
+        // rings of light fading outwards from the edge: cheap to draw on any screen.
         g.noLine();
-        g.beginFill(rt::RadialGradient{{{0, tint(lavender, 0.5), 1},
-                                        {o, tint(lavender, 0.2), 1},
-                                        {std::min(0.99, o + 90 / far), lilac, 1},
-                                        {std::min(0.995, o + 600 / far), violet, 1},
-                                        {1, shade(violet, 0.35), 1}},
-                                       {kCx, kCy},
-                                       far,
-                                       {kCx, kCy}});
+        g.beginFill(mix(violet, lilac, 0.45));
         g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
-        if (r > 0.5) g.drawCircle(kCx, kCy, r);  // the even-odd fill leaves the iris open
+        if (r > 0.5) g.drawCircle(kCx, kCy, r);
         g.endFill();
+        // The glow: thin bands of light, fading outwards, smooth enough to pass for a
+        // gradient that would cost far more to draw over a whole screen.
+        constexpr int rings = 10;
+        constexpr double band = 28;
+        for (int i = 0; i < rings; ++i) {
+            double fade = 1 - double(i) / rings;
+            g.lineStyle(band + 1, tint(lavender, 0.3), 0.62 * fade * fade, rt::LineCap::Butt);
+            g.drawCircle(kCx, kCy, r + (i + 0.5) * band);
+        }
+        g.noLine();
         if (r > 0.5) {
             auto& e = edge->graphics();
             e.lineStyle(46, white, 0.16);
@@ -71,7 +73,8 @@ void Iris::show(int frame) const {
         double d = std::hypot(s->x() - kCx, s->y() - kCy);
         bool on = any && d > r + 24;
         s->setVisible(on);
-        if (on) s->setAlpha(0.55 + 0.45 * std::sin(twinkle + i * 1.7));
+        // Twinkling by size: see-through objects each cost a whole-screen layer.
+        if (on) s->setScale(0.7 + 0.3 * std::sin(twinkle + i * 1.7));
     }
     for (std::size_t i = 0; i < sparkles.size(); ++i) {
         const auto& s = sparkles[i];
@@ -86,10 +89,9 @@ void Iris::show(int frame) const {
         s->setRotation(frame * 6.0 + i * 20);
     }
     // While shut, a star glows in the middle so the cover never looks empty.
-    double emblem = std::clamp((120 - r) / 120, 0.0, 1.0);
-    this->emblem->setVisible(any && emblem > 0);
-    this->emblem->setAlpha(emblem);
-    this->emblem->setScale(0.85 + 0.15 * emblem);
+    double shut = std::clamp((120 - r) / 120, 0.0, 1.0);
+    emblem->setVisible(any && shut > 0);
+    emblem->setScale(0.2 + 0.8 * shut);
 }
 }  // namespace
 
@@ -137,7 +139,7 @@ void registerTransitionArt(rt::Library& lib) {
         iris->emblem = makeShape(kCx, kCy);
         {
             auto& g = iris->emblem->graphics();
-            glow(g, 0, 0, 170, white, 0.6);
+            glow(g, 0, 0, 140, white, 0.65);
             twinkleSparkle(g, 0, 0, 60, lemon);
             twinkleSparkle(g, -70, -40, 16, white);
             twinkleSparkle(g, 64, 48, 12, white);

@@ -20,19 +20,21 @@ struct Activity {
     Icon icon;
     double iconDegrees;
     double x, y;
-    bool onPost;  // stands on a wooden post; otherwise floats with a halo
+    // Stands on a wooden post (in the lower half of the stage, where the game never
+    // moves a button); otherwise floats with a halo of its own, which moves with it.
+    bool onPost;
 };
 
 const std::vector<Activity>& activities() {
     static const std::vector<Activity> list = {
         {"playerSelectBtn", "villageActivityBtn_playerSelect", lilac, Icon::FairySwap, 0, 360, 400, false},
-        {"hairBtn", "villageActivityBtn_hair", apricot, Icon::Comb, -10, 215, 610, true},
-        {"dressupBtn", "villageActivityBtn_dressup", rose, Icon::Dress, 0, 505, 610, true},
+        {"hairBtn", "villageActivityBtn_hair", apricot, Icon::Comb, -10, 222, 655, true},
+        {"dressupBtn", "villageActivityBtn_dressup", rose, Icon::Dress, 0, 498, 655, true},
         {"cleanupBtn", "villageActivityBtn_cleanup", lagoon, Icon::FaceBubbles, 0, 110, 850, true},
         {"makeupBtn", "villageActivityBtn_makeup", raspberry, Icon::Lipstick, 22, 610, 850, true},
         {"manicureBtn", "villageActivityBtn_manicure", peach, Icon::Hand, 0, 225, 1075, true},
         {"photoBtn", "villageActivityBtn_photo", mint, Icon::CameraHeart, 0, 495, 1075, true},
-        {"miniGamesBtn", "villageActivityBtn_miniGames", leaf, Icon::PuzzleStar, 0, 360, 1190, false},
+        {"miniGamesBtn", "villageActivityBtn_miniGames", leaf, Icon::PuzzleStar, 0, 360, 1180, false},
     };
     return list;
 }
@@ -52,9 +54,9 @@ void signPost(rt::Container& c, double x, double y) {
     grassTuft(g, 4, 120, 20);
 }
 
-void halo(rt::Container& c, double x, double y) {
-    auto& g = addShape(c, x, y);
-    glow(g, 0, 0, kRadius * 1.8, white, 0.6);
+void halo(rt::Container& c) {
+    auto& g = addShape(c);
+    glow(g, 0, 0, kRadius * 1.4, white, 0.7);
     twinkleSparkle(g, -kRadius - 14, -kRadius + 4, 14, lemon);
     twinkleSparkle(g, kRadius + 10, kRadius - 16, 11, white);
     starSparkle(g, kRadius + 6, -kRadius + 2, 9, blush, lavender);
@@ -107,18 +109,15 @@ void scenery(rt::Clip& c) {
 void registerVillageArt(rt::Library& lib) {
     for (const auto& a : activities()) {
         lib.defineArt(a.symbol, [a](rt::Clip& c) {
+            if (!a.onPost) halo(c);
             roundButtonBody(c, kRadius, toneOf(a.tone));
             c.addChild(makeIcon(a.icon, kIcon, a.iconDegrees));
         });
     }
     lib.defineArt("villageScreen", [](rt::Clip& c) {
         scenery(c);
-        for (const auto& a : activities()) {
-            if (a.onPost)
-                signPost(c, a.x, a.y);
-            else
-                halo(c, a.x, a.y);
-        }
+        for (const auto& a : activities())
+            if (a.onPost) signPost(c, a.x, a.y);
         for (const auto& a : activities()) placeSymbol(c, a.symbol, a.instance, a.x, a.y);
         placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 645, 170);
         placeSymbol(c, "menuButoaneem", "menuButtons", 75, 170);

@@ -73,6 +73,26 @@ TEST_F(ArtSymbols, ScreensFillAnObjectTheGameMade) {
     EXPECT_TRUE(screen->childByName("playBtn"));
 }
 
+TEST_F(ArtSymbols, ScreensReachIntoTheSpareRoomOnEverySide) {
+    for (const char* screen :
+         {"introScreen", "villageScreen", "standInScreen", "confirmQuitScreenGame", "choseMiniGameScreen"}) {
+        auto r = rt::library().create(screen)->localBounds();
+        EXPECT_LE(r.left(), -600) << screen;
+        EXPECT_LE(r.top(), -700) << screen;
+        EXPECT_GE(r.right(), 1320) << screen;
+        EXPECT_GE(r.bottom(), 1980) << screen;
+    }
+}
+
+TEST_F(ArtSymbols, RestingTransitionLetsTapsThroughToTheButtons) {
+    auto intro = staged("introScreen");
+    auto play = intro->childByName("playBtn");
+    auto target = t.stage().pointerTargetAt(play->x(), play->y());
+    bool inPlay = false;
+    for (auto* o = target.get(); o; o = o->parent()) inPlay = inPlay || o == play.get();
+    EXPECT_TRUE(inPlay) << "the tap went to " << target->name();
+}
+
 TEST_F(ArtSymbols, TransitionIsTheTopmostChildOfEveryScreen) {
     for (const char* screen : {"introScreen", "villageScreen", "standInScreen"}) {
         auto c = rt::library().create(screen);
@@ -249,27 +269,27 @@ TEST_F(ArtSymbols, TransitionCanBeReopenedFromTheClosedListener) {
     EXPECT_TRUE(tr->isPlaying()) << "the stop on the closed frame must not undo the listener";
 }
 
-TEST_F(ArtSymbols, FlashRestsHiddenAndReportsHalfWayThrough) {
-    auto flash = staged("blitzAnim");
+TEST_F(ArtSymbols, LightBurstRestsHiddenAndReportsHalfWayThrough) {
+    auto burst = staged("blitzAnim");
     int done = 0, doneAt = 0;
-    rt::Handle h = flash->on("blitzDone", [&](rt::Event&) { ++done, doneAt = flash->currentFrame(); });
-    EXPECT_EQ(flash->totalFrames(), 20);
+    rt::Handle h = burst->on("blitzDone", [&](rt::Event&) { ++done, doneAt = burst->currentFrame(); });
+    EXPECT_EQ(burst->totalFrames(), 20);
     t.frames(3);
-    EXPECT_EQ(flash->currentFrame(), 1);
-    EXPECT_TRUE(flash->localBounds().empty());
+    EXPECT_EQ(burst->currentFrame(), 1);
+    EXPECT_TRUE(burst->localBounds().empty());
 
-    flash->gotoAndPlay(2);
-    EXPECT_TRUE(covers(*flash, 360, 640));
+    burst->gotoAndPlay(2);
+    EXPECT_TRUE(covers(*burst, 360, 640));
     t.frames(8);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(doneAt, 10);
     t.frames(10);
-    EXPECT_EQ(flash->currentFrame(), 20);
+    EXPECT_EQ(burst->currentFrame(), 20);
     t.frames(1);
-    EXPECT_EQ(flash->currentFrame(), 1);
+    EXPECT_EQ(burst->currentFrame(), 1);
     t.frames(2);
-    EXPECT_EQ(flash->currentFrame(), 1);
-    EXPECT_FALSE(flash->isPlaying());
+    EXPECT_EQ(burst->currentFrame(), 1);
+    EXPECT_FALSE(burst->isPlaying());
     EXPECT_EQ(done, 1);
 }
 
