@@ -54,4 +54,15 @@ private:
     std::map<std::string, ChannelEntry> Channels;
 };
 
+// The static face of a player, as the game calls it: `Player::PlaySound(...)`.
+template <class Player>
+struct StaticSoundPlayer {
+    static void PlaySound(const std::string& soundName, double nrOfRepeats = SoundPlayer::DefaultRepeats) {
+        Player::player().PlaySound(soundName, nrOfRepeats);
+    }
+    // Without a name, every sound of the game stops.
+    static void StopSound(const std::string& soundName = {}) { Player::player().StopSound(soundName); }
+    static void SetVolume(double value) { Player::player().SetVolume(value); }
+};
+
 }  // namespace game
