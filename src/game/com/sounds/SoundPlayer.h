@@ -49,7 +49,7 @@ private:
     double (*initialVolume_)();
     std::optional<double> volume_;
     bool created_ = false;
-    std::optional<double> volumeTransform_;  // the setting all channels share
+    std::optional<double> volumeTransform_;     // the setting all channels share
     std::map<std::string, std::string> Sounds;  // name -> asset path
     std::map<std::string, ChannelEntry> Channels;
 };
