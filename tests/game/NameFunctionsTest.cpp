@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "com/utils/publicMethods.h"
 
 using game::publicMethods;
@@ -9,6 +11,8 @@ struct NameCase {
     const char* letters;
     int number;
 };
+
+std::ostream& operator<<(std::ostream& os, const NameCase& c) { return os << '"' << c.name << '"'; }
 
 class NameFunctions : public ::testing::TestWithParam<NameCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "DocumentClass.h"
 #include "com/data/Repository.h"
 #include "com/utils/BasicButon.h"
@@ -22,6 +24,8 @@ struct ScreenCase {
     bool byWidth;
     double horizontalRoom, verticalRoom;
 };
+
+std::ostream& operator<<(std::ostream& os, const ScreenCase& c) { return os << c.w << "x" << c.h; }
 
 class ScreenMetrics : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -54,6 +58,10 @@ struct ArrangeCase {
     double x, y;
     double endX, endY;
 };
+
+std::ostream& operator<<(std::ostream& os, const ArrangeCase& c) {
+    return os << c.name << " at (" << c.x << ", " << c.y << ") on " << c.screenW << "x" << c.screenH;
+}
 
 class ButtonArrangement : public ::testing::TestWithParam<ArrangeCase> {};
 
