@@ -1,6 +1,8 @@
 #include "runtime/graphics/CairoPaint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "runtime/graphics/BitmapData.h"
 
@@ -49,47 +51,100 @@ void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r
 }
 }  // namespace
 
-void appendPath(cairo_t* cr, const std::vector<GraphicsCommand>& commands, std::size_t first, std::size_t last) {
-    double px = 0, py = 0;  // pen, for quadratic curves
-    bool havePoint = false;
+namespace {
+// Where the pen is after each path command. It carries over from one stretch of the
+// command list to the next: a line continues from where the last one stopped, even
+// across a change of fill or outline.
+struct Pen {
+    double x = 0, y = 0;
+    double startX = 0, startY = 0;  // of the current figure, where closing returns
+
+    void follow(const GraphicsCommand& command) {
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, cmd::MoveTo>) {
+                    x = startX = c.x, y = startY = c.y;
+                } else if constexpr (std::is_same_v<T, cmd::LineTo> || std::is_same_v<T, cmd::CurveTo> ||
+                                     std::is_same_v<T, cmd::CubicTo>) {
+                    x = c.x, y = c.y;
+                } else if constexpr (std::is_same_v<T, cmd::ClosePath>) {
+                    x = startX, y = startY;
+                } else if constexpr (std::is_same_v<T, cmd::DrawRect> || std::is_same_v<T, cmd::DrawRoundRect> ||
+                                     std::is_same_v<T, cmd::DrawEllipse>) {
+                    x = startX = c.x, y = startY = c.y;
+                } else if constexpr (std::is_same_v<T, cmd::DrawCircle>) {
+                    x = startX = c.x, y = startY = c.y;
+                }
+            },
+            command);
+    }
+};
+
+bool isStyleCommand(const GraphicsCommand& c) {
+    return std::holds_alternative<cmd::BeginFill>(c) || std::holds_alternative<cmd::EndFill>(c) ||
+           std::holds_alternative<cmd::SetLineStyle>(c);
+}
+
+// Adds path commands to a fresh cairo path, starting from the pen `from`.
+void buildPath(cairo_t* cr, const std::vector<GraphicsCommand>& commands, std::size_t first, std::size_t last,
+               Pen from) {
+    cairo_new_path(cr);
+    Pen pen = from;
+    bool open = false;  // the cairo path has a point to continue from
+    auto ensureOpen = [&] {
+        if (!open) cairo_move_to(cr, pen.x, pen.y);
+        open = true;
+    };
     for (std::size_t i = first; i < last; ++i) {
+        const auto& command = commands[i];
         std::visit(
             [&](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<T, cmd::MoveTo>) {
                     cairo_move_to(cr, c.x, c.y);
-                    px = c.x, py = c.y, havePoint = true;
+                    open = true;
                 } else if constexpr (std::is_same_v<T, cmd::LineTo>) {
-                    if (!havePoint) cairo_move_to(cr, 0, 0);
+                    ensureOpen();
                     cairo_line_to(cr, c.x, c.y);
-                    px = c.x, py = c.y, havePoint = true;
                 } else if constexpr (std::is_same_v<T, cmd::CurveTo>) {
-                    if (!havePoint) cairo_move_to(cr, 0, 0);
-                    cairo_curve_to(cr, px + 2.0 / 3 * (c.cx - px), py + 2.0 / 3 * (c.cy - py),
+                    ensureOpen();
+                    cairo_curve_to(cr, pen.x + 2.0 / 3 * (c.cx - pen.x), pen.y + 2.0 / 3 * (c.cy - pen.y),
                                    c.x + 2.0 / 3 * (c.cx - c.x), c.y + 2.0 / 3 * (c.cy - c.y), c.x, c.y);
-                    px = c.x, py = c.y, havePoint = true;
                 } else if constexpr (std::is_same_v<T, cmd::CubicTo>) {
-                    if (!havePoint) cairo_move_to(cr, 0, 0);
+                    ensureOpen();
                     cairo_curve_to(cr, c.c1x, c.c1y, c.c2x, c.c2y, c.x, c.y);
-                    px = c.x, py = c.y, havePoint = true;
                 } else if constexpr (std::is_same_v<T, cmd::ClosePath>) {
-                    cairo_close_path(cr);
+                    if (open) cairo_close_path(cr);
                 } else if constexpr (std::is_same_v<T, cmd::DrawRect>) {
                     cairo_rectangle(cr, c.x, c.y, c.w, c.h);
-                    havePoint = false;
+                    open = false;
                 } else if constexpr (std::is_same_v<T, cmd::DrawRoundRect>) {
                     roundRectPath(cr, c.x, c.y, c.w, c.h, c.rx, c.ry);
-                    havePoint = false;
+                    open = false;
                 } else if constexpr (std::is_same_v<T, cmd::DrawCircle>) {
                     ellipsePath(cr, c.x - c.r, c.y - c.r, 2 * c.r, 2 * c.r);
-                    havePoint = false;
+                    open = false;
                 } else if constexpr (std::is_same_v<T, cmd::DrawEllipse>) {
                     ellipsePath(cr, c.x, c.y, c.w, c.h);
-                    havePoint = false;
+                    open = false;
                 }
             },
-            commands[i]);
+            command);
+        if (!isStyleCommand(command)) pen.follow(command);
+        // A closed figure leaves the pen at its start; what follows begins a new line.
+        if (!open) cairo_new_sub_path(cr);
     }
+}
+
+cairo_pattern_t* opaqueSource() {
+    static cairo_pattern_t* black = cairo_pattern_create_rgb(0, 0, 0);
+    return black;
+}
+}  // namespace
+
+void appendPath(cairo_t* cr, const std::vector<GraphicsCommand>& commands, std::size_t first, std::size_t last) {
+    buildPath(cr, commands, first, last, Pen{});
 }
 
 cairo_pattern_t* createPattern(const Paint& paint) {
@@ -130,30 +185,99 @@ void applyLineStyle(cairo_t* cr, const LineStyle& style) {
                                                             : CAIRO_LINE_JOIN_BEVEL);
 }
 
-void drawGraphics(cairo_t* cr, const Graphics& g) {
+// A fill gathers every path command from its beginFill to its end, whatever outline
+// changes happen in between; outlines are stroked in stretches of one line style.
+// A fill is painted when it ends, and the outlines drawn while it was open go on top.
+void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage) {
     const auto& commands = g.commands();
-    for (const auto& run : g.runs()) {
-        cairo_new_path(cr);
-        appendPath(cr, commands, run.first, run.last);
-        if (run.fill) {
-            cairo_pattern_t* pat = createPattern(*run.fill);
-            cairo_set_source(cr, pat);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            if (run.line)
-                cairo_fill_preserve(cr);
+    struct Stretch {
+        std::size_t first, last;
+        Pen from;
+    };
+    auto hasPath = [&](const Stretch& s) {
+        for (std::size_t i = s.first; i < s.last; ++i)
+            if (!isStyleCommand(commands[i])) return true;
+        return false;
+    };
+    auto paint = [&](const Paint& p, auto&& draw) {
+        if (coverage) {
+            cairo_set_source(cr, opaqueSource());
+            draw();
+            return;
+        }
+        cairo_pattern_t* pat = createPattern(p);
+        cairo_set_source(cr, pat);
+        draw();
+        cairo_pattern_destroy(pat);
+    };
+    auto stroke = [&](const Stretch& s, const LineStyle& style) {
+        buildPath(cr, commands, s.first, s.last, s.from);
+        applyLineStyle(cr, style);
+        paint(style.paint, [&] { cairo_stroke(cr); });
+    };
+
+    std::optional<Paint> fill;
+    std::optional<LineStyle> line;
+    Pen pen;
+    Stretch fillSpan{0, 0, pen}, lineSpan{0, 0, pen};
+    std::vector<std::pair<Stretch, LineStyle>> pendingStrokes;
+    auto endLine = [&](std::size_t at) {
+        lineSpan.last = at;
+        if (line && hasPath(lineSpan)) {
+            if (fill)
+                pendingStrokes.emplace_back(lineSpan, *line);
             else
-                cairo_fill(cr);
-            cairo_pattern_destroy(pat);
+                stroke(lineSpan, *line);
         }
-        if (run.line) {
-            cairo_pattern_t* pat = createPattern(run.line->paint);
-            cairo_set_source(cr, pat);
-            applyLineStyle(cr, *run.line);
-            cairo_stroke(cr);
-            cairo_pattern_destroy(pat);
+        lineSpan = {at + 1, at + 1, pen};
+    };
+    auto endFill = [&](std::size_t at) {
+        fillSpan.last = at;
+        if (fill && hasPath(fillSpan)) {
+            buildPath(cr, commands, fillSpan.first, fillSpan.last, fillSpan.from);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            paint(*fill, [&] { cairo_fill(cr); });
         }
+        for (const auto& [s, style] : pendingStrokes) stroke(s, style);
+        pendingStrokes.clear();
+        fillSpan = {at + 1, at + 1, pen};
+    };
+
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto& c = commands[i];
+        if (!isStyleCommand(c)) {
+            pen.follow(c);
+            continue;
+        }
+        endLine(i);
+        if (auto* l = std::get_if<cmd::SetLineStyle>(&c)) {
+            line = l->style;
+            continue;
+        }
+        endFill(i);
+        if (auto* f = std::get_if<cmd::BeginFill>(&c))
+            fill = f->paint;
+        else
+            fill.reset();
     }
+    endLine(commands.size());
+    endFill(commands.size());
     cairo_new_path(cr);
+}
+
+Rect drawnBounds(const Graphics& g) {
+    Rect r = g.bounds();
+    if (r.empty()) return r;
+    // Graphics::bounds allows half a line's thickness; square caps reach further
+    // along diagonals and miter joins up to the miter limit.
+    double extra = 0;
+    for (const auto& run : g.runs()) {
+        if (!run.line) continue;
+        double t = run.line->thickness > 0 ? run.line->thickness : 1;
+        double reach = run.line->join == LineJoin::Miter ? t * 5 : t * 0.75;
+        extra = std::max(extra, reach - t / 2);
+    }
+    return {r.x - extra, r.y - extra, r.width + 2 * extra, r.height + 2 * extra};
 }
 
 }  // namespace rt

@@ -10,7 +10,11 @@ void appendPath(cairo_t* cr, const std::vector<GraphicsCommand>& commands, std::
 // A cairo source for a paint; the caller destroys it.
 cairo_pattern_t* createPattern(const Paint& paint);
 void applyLineStyle(cairo_t* cr, const LineStyle& style);
-// Draws a whole command list with the context's current transform.
-void drawGraphics(cairo_t* cr, const Graphics& g);
+// Draws a whole command list with the context's current transform. As coverage,
+// every fill and outline paints opaque, whatever its colour or alpha: what a mask needs.
+void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage = false);
+// How far fills and outlines may reach, in the shape's own units: the path bounds
+// grown by what joins and caps of its outlines can add.
+Rect drawnBounds(const Graphics& g);
 
 }  // namespace rt

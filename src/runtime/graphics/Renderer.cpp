@@ -1,11 +1,16 @@
 #include "runtime/graphics/Renderer.h"
 
+#include <cmath>
+#include <cstring>
+#include <functional>
+
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
 #include "runtime/graphics/CairoPaint.h"
+#include "runtime/graphics/RasterCache.h"
 #include "runtime/graphics/TextLayout.h"
 
 namespace rt {
@@ -17,75 +22,187 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
+// How an object is being drawn: as itself, or as the coverage of a mask, where only
+// the shape counts and colours, alpha and the mask's own visibility do not.
+enum class Mode { Picture, Coverage };
+
 struct Pass {
     cairo_t* cr;
     Matrix rootToTarget;  // where objects that are masks elsewhere in the tree land
+    RasterCache* cache;
+    Rect area;  // the target's pixels, for leaving out what cannot show
 };
 
-void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, bool asMask = false);
+void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
 
-void drawOwnContent(const Pass& pass, const DisplayObject& o, const Matrix& m) {
-    cairo_t* cr = pass.cr;
-    switch (o.kind()) {
-        case DisplayKind::Shape:
-            setMatrix(cr, m);
-            drawGraphics(cr, static_cast<const Shape&>(o).graphics());
-            break;
-        case DisplayKind::Bitmap: {
-            const auto& b = static_cast<const Bitmap&>(o);
-            if (!b.bitmapData()) break;
-            setMatrix(cr, m);
-            cairo_set_source_surface(cr, b.bitmapData()->surface(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-            cairo_rectangle(cr, 0, 0, b.bitmapData()->width(), b.bitmapData()->height());
-            cairo_fill(cr);
-            break;
-        }
-        case DisplayKind::Text:
-            setMatrix(cr, m);
-            drawText(cr, static_cast<const Text&>(o));
-            break;
-        default: break;
-    }
-    if (auto* c = dynamic_cast<const Container*>(&o))
-        for (const auto& child : c->children()) drawObject(pass, *child, m);
+// Limits drawing to the device box of `local` through `m`, so that groups made
+// inside stay small. A few pixels spare for antialiasing.
+void clipToBox(cairo_t* cr, const Rect& local, const Matrix& m) {
+    Rect r = m.applyToRect(local);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, std::floor(r.x) - 3, std::floor(r.y) - 3, std::ceil(r.width) + 7, std::ceil(r.height) + 7);
+    cairo_clip(cr);
 }
 
-void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, bool asMask) {
-    if (!asMask && (!o.visible() || o.isMask())) return;
-    double alpha = asMask ? 1 : o.alpha();
+Rect contentReach(const DisplayObject& o) {
+    if (o.kind() == DisplayKind::Shape) return drawnBounds(static_cast<const Shape&>(o).graphics());
+    return o.contentBounds();
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; }
+
+// Changes whenever a shape's look changes: its commands, or the pixels of a bitmap
+// it is painted with.
+std::uint64_t shapeKey(const Shape& s) {
+    const auto& g = s.graphics();
+    std::uint64_t h = g.revision();
+    auto addPaint = [&](const Paint& p) {
+        if (auto* b = std::get_if<BitmapPaint>(&p); b && b->bitmap)
+            h = mix(mix(h, reinterpret_cast<std::uintptr_t>(b->bitmap.get())), b->bitmap->revision());
+    };
+    for (const auto& run : g.runs()) {
+        if (run.fill) addPaint(*run.fill);
+        if (run.line) addPaint(run.line->paint);
+    }
+    return h;
+}
+
+std::uint64_t textKey(const Text& t) {
+    const auto& f = t.format();
+    std::uint64_t h = std::hash<std::string>{}(t.text());
+    auto bits = [](double v) {
+        std::uint64_t u;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    };
+    h = mix(h, bits(f.size)), h = mix(h, f.color), h = mix(h, std::uint64_t(f.align));
+    h = mix(h, bits(f.outlineWidth)), h = mix(h, f.outlineColor), h = mix(h, bits(f.lineSpacing));
+    return mix(h, bits(t.boxWidth()));
+}
+
+void paintLeaf(cairo_t* cr, const DisplayObject& o, Mode mode) {
+    bool coverage = mode == Mode::Coverage;
+    if (o.kind() == DisplayKind::Shape)
+        drawGraphics(cr, static_cast<const Shape&>(o).graphics(), coverage);
+    else if (o.kind() == DisplayKind::Text)
+        drawText(cr, static_cast<const Text&>(o), coverage);
+}
+
+void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
+    if (!b.bitmapData()) return;
+    setMatrix(cr, m);
+    cairo_set_source_surface(cr, b.bitmapData()->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    // The pattern is transparent beyond the bitmap, so painting covers just the
+    // bitmap, with smooth edges when turned, and needs no group for alpha.
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+}
+
+// A leaf's own drawing: shapes and texts, through the cache when there is one.
+void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
+    cairo_t* cr = pass.cr;
+    if (o.kind() == DisplayKind::Bitmap) {
+        drawBitmap(cr, static_cast<const Bitmap&>(o), m, alpha);
+        return;
+    }
+    if (o.kind() != DisplayKind::Shape && o.kind() != DisplayKind::Text) return;
+    if (o.kind() == DisplayKind::Shape) {
+        const auto& g = static_cast<const Shape&>(o).graphics();
+        if (g.empty()) return;
+        // Off-screen art costs nothing.
+        if (!m.applyToRect(drawnBounds(g)).intersects(pass.area)) return;
+    }
+    if (pass.cache && mode == Mode::Picture) {
+        std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
+                                                           : textKey(static_cast<const Text&>(o));
+        auto paint = [&](cairo_t* target) { paintLeaf(target, o, mode); };
+        if (pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint)) return;
+    }
+    if (alpha < 1) {
+        // Outlines over fills must not show through each other.
+        cairo_save(cr);
+        clipToBox(cr, contentReach(o), m);
+        cairo_push_group(cr);
+        setMatrix(cr, m);
+        paintLeaf(cr, o, mode);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        return;
+    }
+    setMatrix(cr, m);
+    paintLeaf(cr, o, mode);
+}
+
+void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mode mode) {
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& child : c->children()) drawObject(pass, *child, m, mode, false);
+}
+
+// Where the mask of `o` lands: in its own place in the tree, or beside `o` when it
+// has no parent of its own.
+Matrix maskPlacement(const Pass& pass, const DisplayObject& mask, const Matrix& parentToTarget) {
+    return mask.parent() ? pass.rootToTarget * mask.parent()->globalMatrix() : parentToTarget;
+}
+
+void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot) {
+    // Masks show only through what they mask. As a mask, an object counts even when
+    // hidden, but hidden parts inside it do not.
+    if (!maskRoot && (!o.visible() || o.isMask())) return;
+    double alpha = mode == Mode::Coverage ? 1 : o.alpha();
     if (alpha <= 0) return;
     cairo_t* cr = pass.cr;
     Matrix m = parentToTarget * o.localMatrix();
-    const auto& mask = asMask ? nullptr : o.mask();
-    bool clip = static_cast<bool>(o.clipRect());
-    if (clip) {
+    const DisplayObject* mask = maskRoot ? nullptr : o.mask().get();
+    bool isContainer = dynamic_cast<const Container*>(&o) != nullptr;
+
+    bool saved = false;
+    if (o.clipRect()) {
         cairo_save(cr);
+        saved = true;
         setMatrix(cr, m);
         const Rect& r = *o.clipRect();
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_identity_matrix(cr);
         cairo_clip(cr);
     }
-    bool group = mask || alpha < 1;
-    if (group) cairo_push_group(cr);
-    drawOwnContent(pass, o, m);
-    if (group) {
+
+    if (!mask && !isContainer) {
+        drawLeaf(pass, o, m, alpha, mode);
+    } else if (!mask && alpha >= 1) {
+        drawChildren(pass, o, m, mode);
+    } else {
+        if (!saved) cairo_save(cr), saved = true;
+        Matrix maskAt;
+        if (mask) {
+            maskAt = maskPlacement(pass, *mask, parentToTarget) * mask->localMatrix();
+            // Nothing shows outside the mask: keep every group to its box.
+            clipToBox(cr, mask->localBounds(), maskAt);
+        }
+        clipToBox(cr, o.localBounds(), m);
+        cairo_push_group(cr);
+        if (isContainer)
+            drawChildren(pass, o, m, mode);
+        else
+            drawLeaf(pass, o, m, 1, mode);
         cairo_pattern_t* content = cairo_pop_group(cr);
         cairo_identity_matrix(cr);
         if (mask) {
-            Matrix maskPlace = mask->parent() ? pass.rootToTarget * mask->parent()->globalMatrix() : parentToTarget;
-            cairo_push_group(cr);
-            drawObject(pass, *mask, maskPlace, true);
+            cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+            drawObject(pass, *mask, maskPlacement(pass, *mask, parentToTarget), Mode::Coverage, true);
+            if (alpha < 1) {
+                cairo_identity_matrix(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+                cairo_set_source_rgba(cr, 0, 0, 0, alpha);
+                cairo_paint(cr);
+            }
             cairo_pattern_t* coverage = cairo_pop_group(cr);
             cairo_identity_matrix(cr);
-            if (alpha < 1) cairo_push_group(cr);
             cairo_set_source(cr, content);
             cairo_mask(cr, coverage);
-            if (alpha < 1) {
-                cairo_pop_group_to_source(cr);
-                cairo_paint_with_alpha(cr, alpha);
-            }
             cairo_pattern_destroy(coverage);
         } else {
             cairo_set_source(cr, content);
@@ -93,30 +210,40 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
         }
         cairo_pattern_destroy(content);
     }
-    if (clip) cairo_restore(cr);
+    if (saved) cairo_restore(cr);
+}
+
+Rect targetArea(cairo_t* cr) {
+    double x1, y1, x2, y2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
 }
 
 }  // namespace
 
-void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
+void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache) {
     cairo_t* cr = cairo_create(target);
     // What no artwork covers shows as the game's cream, never black.
     cairo_set_source_rgb(cr, 1.0, 0xF6 / 255.0, 0xEC / 255.0);
     cairo_paint(cr);
     Matrix device = stage.deviceMatrix();
-    Pass pass{cr, device};
-    for (const auto& child : stage.children()) drawObject(pass, *child, device);
+    if (cache) cache->beginFrame();
+    Pass pass{cr, device, cache, targetArea(cr)};
+    for (const auto& child : stage.children()) drawObject(pass, *child, device, Mode::Picture, false);
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
 
-void Renderer::renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m) {
-    Pass pass{cr, m * source.globalMatrix().inverted()};
-    if (auto* c = dynamic_cast<const Container*>(&source)) {
-        for (const auto& child : c->children()) drawObject(pass, *child, m);
+void Renderer::renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache* cache) {
+    Pass pass{cr, m * source.globalMatrix().inverted(), cache, targetArea(cr)};
+    if (dynamic_cast<const Container*>(&source)) {
+        drawChildren(pass, source, m, Mode::Picture);
     } else {
         // A bare leaf: draw it as if it stood at the origin.
-        drawObject(pass, source, m * source.localMatrix().inverted());
+        drawObject(pass, source, m * source.localMatrix().inverted(), Mode::Picture, false);
     }
 }
 

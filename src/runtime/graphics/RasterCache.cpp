@@ -1,0 +1,154 @@
+#include "runtime/graphics/RasterCache.h"
+
+#include <cmath>
+#include <vector>
+
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+struct RasterCache::Entry {
+    std::weak_ptr<const DisplayObject> owner;  // tells a new object at a reused address apart
+    std::uint64_t contentKey = 0;
+    double a = 0, b = 0, c = 0, d = 0;  // the transform without its translation
+    bool seen = false;                  // key above was seen in an earlier frame
+    cairo_surface_t* surface = nullptr;
+    double tx = 0, ty = 0;          // translation the raster was made at
+    int left = 0, top = 0;          // device pixel of the raster's top-left, at (tx, ty)
+    int width = 0, height = 0;
+    bool coversAll = false;  // the whole content is in the raster, not only what showed
+    std::uint64_t lastUsed = 0;
+};
+
+namespace {
+constexpr int kPad = 2;  // transparent border so a smooth blit fades out at the edge
+
+bool sameLinear(double a, double b, double c, double d, const Matrix& m) {
+    return a == m.a && b == m.b && c == m.c && d == m.d;
+}
+
+struct PixelBox {
+    int left, top, right, bottom;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+PixelBox roundOut(const Rect& r) {
+    return {int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.right())), int(std::ceil(r.bottom()))};
+}
+}  // namespace
+
+RasterCache::RasterCache(std::size_t byteBudget, int keepFrames) : byteBudget_(byteBudget), keepFrames_(keepFrames) {}
+
+RasterCache::~RasterCache() { clear(); }
+
+void RasterCache::clear() {
+    for (auto& [_, e] : entries_) release(e);
+    entries_.clear();
+    bytes_ = 0;
+}
+
+void RasterCache::release(Entry& e) {
+    if (!e.surface) return;
+    bytes_ -= std::size_t(e.width) * e.height * 4;
+    cairo_surface_destroy(e.surface);
+    e.surface = nullptr;
+}
+
+void RasterCache::beginFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > std::uint64_t(keepFrames_)) {
+            release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void RasterCache::evictFor(std::size_t wanted) {
+    while (bytes_ + wanted > byteBudget_) {
+        Entry* oldest = nullptr;
+        for (auto& [_, e] : entries_)
+            if (e.surface && (!oldest || e.lastUsed < oldest->lastUsed)) oldest = &e;
+        if (!oldest) return;
+        release(*oldest);
+    }
+}
+
+bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
+                       double alpha, const Rect& localBounds, const Rect& area,
+                       const std::function<void(cairo_t*)>& paint) {
+    if (localBounds.empty()) return true;  // nothing to draw
+    Rect device = m.applyToRect(localBounds);
+    Rect visible = device.intersected(area);
+    if (visible.empty()) return true;  // wholly off screen
+
+    Entry& e = entries_[&object];
+    auto self = object.weak_from_this();
+    if (e.owner.owner_before(self) || self.owner_before(e.owner) || e.owner.expired()) {
+        release(e);
+        e = Entry{};
+        e.owner = self;
+    }
+    e.lastUsed = frame_;
+
+    bool sameKey = e.seen && e.contentKey == contentKey && sameLinear(e.a, e.b, e.c, e.d, m);
+    if (!sameKey) {
+        release(e);
+        e.contentKey = contentKey;
+        e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d;
+        e.seen = true;
+        return false;
+    }
+
+    double dx = m.tx - e.tx, dy = m.ty - e.ty;
+    if (e.surface && !e.coversAll) {
+        // Only what showed was kept: the part showing now must lie inside it.
+        PixelBox need = roundOut(visible);
+        double l = e.left + dx, t = e.top + dy;
+        if (need.left < l || need.top < t || need.right > l + e.width || need.bottom > t + e.height) release(e);
+    }
+
+    if (!e.surface) {
+        // Keep the whole content when it is not much bigger than the visible part,
+        // so that it can move on and off screen without being drawn again.
+        bool whole = device.width * device.height <= 2 * area.width * area.height;
+        PixelBox box = roundOut(whole ? device : visible);
+        box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
+        int w = box.right - box.left, h = box.bottom - box.top;
+        std::size_t need = std::size_t(w) * h * 4;
+        if (box.empty() || need > byteBudget_ / 4) return false;
+        evictFor(need);
+        e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(e.surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(e.surface);
+            e.surface = nullptr;
+            return false;
+        }
+        e.width = w, e.height = h, e.left = box.left, e.top = box.top;
+        e.tx = m.tx, e.ty = m.ty, e.coversAll = whole;
+        bytes_ += need;
+        cairo_t* rc = cairo_create(e.surface);
+        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx - box.left, m.ty - box.top};
+        cairo_set_matrix(rc, &cm);
+        paint(rc);
+        cairo_destroy(rc);
+        cairo_surface_flush(e.surface);
+        dx = dy = 0;
+    }
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.surface, e.left + dx, e.top + dy);
+    bool whole = dx == std::round(dx) && dy == std::round(dy);
+    cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,58 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/core/Geometry.h"
+
+namespace rt {
+
+class DisplayObject;
+
+// Keeps the rasterisation of vector art (shapes, texts) at the scale and rotation it
+// is shown with, so that a frame mostly blits pixels instead of filling paths again.
+// An entry is made once an object has looked the same (content and the
+// non-translation part of its device transform) in two frames running; objects that
+// turn or change every frame are drawn directly. Moving an object only moves its
+// pixels: it is blitted at its new place, between whole pixels by a smooth filter.
+// Entries unused for `keepFrames` frames go, and the total stays under `byteBudget`
+// by dropping the least recently used.
+class RasterCache {
+public:
+    explicit RasterCache(std::size_t byteBudget = std::size_t(96) << 20, int keepFrames = 60);
+    ~RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+
+    // Call once per frame before drawing: ages and drops entries.
+    void beginFrame();
+    // Draws `object` through `m` onto `cr` (whose transform this ignores) with
+    // `alpha`, from the cache when it can. `contentKey` changes whenever the content
+    // changes; `localBounds` is where the content can reach in the object's own
+    // units; `area` is the part of the device that can show, in device pixels.
+    // `paint` draws the content with the context's current transform. Returns false
+    // when the caller should draw directly instead.
+    bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
+              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint);
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t entries() const { return entries_.size(); }
+    void clear();
+
+private:
+    struct Entry;
+    void evictFor(std::size_t bytes);
+    void release(Entry& e);
+
+    std::unordered_map<const DisplayObject*, Entry> entries_;
+    std::size_t byteBudget_;
+    int keepFrames_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace rt
