@@ -18,7 +18,9 @@ bool FrameRenderer::render(const Stage& stage) {
         cache_.clear();
         drawn_ = false;
     }
-    if (drawn_ && stage_ == &stage && revision_ == DisplayObject::revision()) return false;
+    bool unchanged = drawn_ && stage_ == &stage && revision_ == DisplayObject::revision();
+    // Moving art may have been blitted softened; once it rests, one more frame sharpens it.
+    if (unchanged && !cache_.approximate()) return false;
     Renderer::renderStage(stage, surface_, &cache_);
     // Read after drawing: drawing itself changes nothing that shows.
     revision_ = DisplayObject::revision();

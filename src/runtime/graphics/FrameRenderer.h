@@ -19,7 +19,7 @@ public:
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     // Draws the stage at its device size unless nothing changed since the last
-    // call; returns whether it drew.
+    // call (and the last frame was exact); returns whether it drew.
     bool render(const Stage& stage);
     // The next render draws whatever happened.
     void invalidate() { drawn_ = false; }

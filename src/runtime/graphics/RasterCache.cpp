@@ -17,11 +17,14 @@ struct RasterCache::Entry {
     int left = 0, top = 0;          // device pixel of the raster's top-left, at (tx, ty)
     int width = 0, height = 0;
     bool coversAll = false;  // the whole content is in the raster, not only what showed
+    double lastTx = 0, lastTy = 0;  // translation it was last drawn at
     std::uint64_t lastUsed = 0;
 };
 
 namespace {
-constexpr int kPad = 2;  // transparent border so a smooth blit fades out at the edge
+// Transparent border: a smooth blit fades out at the edge, and miter tips a little
+// beyond the bounds of the path still show.
+constexpr int kPad = 4;
 
 bool sameLinear(double a, double b, double c, double d, const Matrix& m) {
     return a == m.a && b == m.b && c == m.c && d == m.d;
@@ -56,6 +59,7 @@ void RasterCache::release(Entry& e) {
 
 void RasterCache::beginFrame() {
     ++frame_;
+    approximate_ = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > std::uint64_t(keepFrames_)) {
             release(it->second);
@@ -103,6 +107,12 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     }
 
     double dx = m.tx - e.tx, dy = m.ty - e.ty;
+    bool between = dx != std::round(dx) || dy != std::round(dy);
+    bool atRest = m.tx == e.lastTx && m.ty == e.lastTy;
+    e.lastTx = m.tx, e.lastTy = m.ty;
+    // A smooth blit between whole pixels softens edges a little: fine while moving,
+    // but once the object has come to rest its raster is made again, exactly.
+    if (e.surface && between && atRest) release(e);
     if (e.surface && !e.coversAll) {
         // Only what showed was kept: the part showing now must lie inside it.
         PixelBox need = roundOut(visible);
@@ -141,8 +151,9 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, e.surface, e.left + dx, e.top + dy);
-    bool whole = dx == std::round(dx) && dy == std::round(dy);
-    cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    between = dx != std::round(dx) || dy != std::round(dy);
+    cairo_pattern_set_filter(cairo_get_source(cr), between ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    approximate_ = approximate_ || between;
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
     else

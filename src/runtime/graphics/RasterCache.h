@@ -39,6 +39,9 @@ public:
     bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
               const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint);
 
+    // Something in the last frame was blitted between whole pixels, softened a
+    // little; drawing the same frame again draws it exactly.
+    bool approximate() const { return approximate_; }
     std::size_t bytes() const { return bytes_; }
     std::size_t entries() const { return entries_.size(); }
     void clear();
@@ -53,6 +56,7 @@ private:
     int keepFrames_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    bool approximate_ = false;
 };
 
 }  // namespace rt

@@ -35,6 +35,16 @@ struct Pass {
 
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
 
+Rect targetArea(cairo_t* cr) {
+    double x1, y1, x2, y2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+
 // Limits drawing to the device box of `local` through `m`, so that groups made
 // inside stay small. A few pixels spare for antialiasing.
 void clipToBox(cairo_t* cr, const Rect& local, const Matrix& m) {
@@ -78,6 +88,42 @@ std::uint64_t textKey(const Text& t) {
     h = mix(h, bits(f.size)), h = mix(h, f.color), h = mix(h, std::uint64_t(f.align));
     h = mix(h, bits(f.outlineWidth)), h = mix(h, f.outlineColor), h = mix(h, bits(f.lineSpacing));
     return mix(h, bits(t.boxWidth()));
+}
+
+std::uint64_t bitsOf(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+// A fingerprint of everything a container's children show, or false when the
+// subtree takes part in masking (its look then depends on objects elsewhere).
+bool subtreeKey(const DisplayObject& o, std::uint64_t& h) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return true;
+    for (const auto& child : c->children()) {
+        const DisplayObject& k = *child;
+        if (k.isMask() || k.mask()) return false;
+        h = mix(h, reinterpret_cast<std::uintptr_t>(&k));
+        if (!k.visible()) continue;
+        h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
+        h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));
+        if (const auto& r = k.clipRect())
+            h = mix(mix(mix(mix(h, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
+        switch (k.kind()) {
+            case DisplayKind::Shape: h = mix(h, shapeKey(static_cast<const Shape&>(k))); break;
+            case DisplayKind::Text: h = mix(h, textKey(static_cast<const Text&>(k))); break;
+            case DisplayKind::Bitmap: {
+                const auto& b = static_cast<const Bitmap&>(k);
+                h = mix(h, reinterpret_cast<std::uintptr_t>(b.bitmapData().get()));
+                h = mix(h, b.bitmapData() ? b.bitmapData()->revision() : 0), h = mix(h, b.smoothing());
+                break;
+            }
+            default:
+                if (!subtreeKey(k, h)) return false;
+        }
+    }
+    return true;
 }
 
 void paintLeaf(cairo_t* cr, const DisplayObject& o, Mode mode) {
@@ -142,6 +188,22 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
         for (const auto& child : c->children()) drawObject(pass, *child, m, mode, false);
 }
 
+// A container whose whole subtree looks the same frame after frame is kept as one
+// picture: one blit instead of one per piece, overlaps composited once.
+bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
+    if (!pass.cache || mode != Mode::Picture) return false;
+    std::uint64_t key = 0x51ED;
+    if (!subtreeKey(o, key)) return false;
+    auto paint = [&](cairo_t* target) {
+        cairo_matrix_t cm;
+        cairo_get_matrix(target, &cm);
+        Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+        Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
+        drawChildren(inner, o, at, Mode::Picture);
+    };
+    return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint);
+}
+
 // Where the mask of `o` lands: in its own place in the tree, or beside `o` when it
 // has no parent of its own.
 Matrix maskPlacement(const Pass& pass, const DisplayObject& mask, const Matrix& parentToTarget) {
@@ -172,6 +234,8 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
 
     if (!mask && !isContainer) {
         drawLeaf(pass, o, m, alpha, mode);
+    } else if (!mask && drawCachedSubtree(pass, o, m, alpha, mode)) {
+        // drawn from its picture of the whole subtree
     } else if (!mask && alpha >= 1) {
         drawChildren(pass, o, m, mode);
     } else {
@@ -211,15 +275,6 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
         cairo_pattern_destroy(content);
     }
     if (saved) cairo_restore(cr);
-}
-
-Rect targetArea(cairo_t* cr) {
-    double x1, y1, x2, y2;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    cairo_restore(cr);
-    return {x1, y1, x2 - x1, y2 - y1};
 }
 
 }  // namespace
