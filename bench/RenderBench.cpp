@@ -52,8 +52,8 @@ void frameCached(benchmark::State& state) {
     int w = int(state.range(0)), h = int(state.range(1));
     auto scene = bench::makeScene(w, h);
     rt::FrameRenderer frames;
-    // The cache fills over the first two frames; measure the steady state after.
-    for (int i = 0; i < 3; ++i) scene.step(), frames.render(*scene.stage);
+    // The cache fills over the first three frames; measure the steady state after.
+    for (int i = 0; i < 4; ++i) scene.step(), frames.render(*scene.stage);
     for (auto _ : state) {
         scene.step();
         frames.render(*scene.stage);

@@ -136,7 +136,7 @@ TEST(RenderGolden, StageOnATallScreenWithTheSpareRoomDrawnTheSameCachedOrNot) {
     Renderer::renderStage(*stage, direct);
     expectLooksLikeGolden(direct, "stage_tall");
     FrameRenderer frames;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {  // until whole runs of art are kept as pictures
         frames.invalidate();
         frames.render(*stage);
     }

@@ -150,8 +150,11 @@ TEST(RenderStage, FrameRendererDrawsOnlyAfterAChangeAndItsCacheMatchesDirectDraw
         s->setRotation(i * 17);
         art->addChild(s);
     }
+    stage->addChild(box(0, 0, 720, 1280, 0xFFF0F8));
     stage->addChild(art);
     auto mover = stage->addChild(box(100, 100, 40, 40, 0x00AA00, 0.8));
+    stage->addChild(box(20, 700, 200, 40, 0x3FB8AF, 0.5));
+    stage->addChild(box(60, 720, 200, 40, 0xFFE066, 0.5));
 
     FrameRenderer frames;
     cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
@@ -176,6 +179,43 @@ TEST(RenderStage, FrameRendererDrawsOnlyAfterAChangeAndItsCacheMatchesDirectDraw
     EXPECT_LE(pixels::largestDifference(frames.surface(), direct), 2);
     EXPECT_GT(frames.cache().entries(), 0u);
     EXPECT_FALSE(frames.render(*stage));
+    cairo_surface_destroy(direct);
+}
+
+TEST(RenderStage, CachedPicturesFollowEveryChangeOfWhatTheyShow) {
+    auto stage = std::make_shared<Stage>(720, 1280);
+    stage->setDeviceSize(180, 320);
+    auto texture = std::make_shared<BitmapData>(8, 8, true, 0xFF9A7BFF);
+    auto cloth = std::make_shared<Shape>();
+    cloth->graphics().beginBitmapFill(texture, Matrix::scaling(10, 10)).drawRect(0, 0, 300, 300).endFill();
+    stage->addChild(cloth);
+    auto strokes = std::make_shared<Shape>();
+    strokes->graphics().lineStyle(20, 0xE85D9F).moveTo(400, 100).lineTo(600, 200);
+    stage->addChild(strokes);
+    auto group = std::make_shared<Container>();
+    auto inner = group->addChild(box(0, 0, 100, 100, 0x3FB8AF));
+    group->setPosition(100, 600);
+    stage->addChild(group);
+
+    FrameRenderer frames;
+    cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 180, 320);
+    auto check = [&](const char* what) {
+        frames.render(*stage);
+        Renderer::renderStage(*stage, direct);
+        EXPECT_LE(pixels::largestDifference(frames.surface(), direct), 2) << what;
+    };
+    for (int i = 0; i < 4; ++i) {
+        frames.invalidate();
+        check("still");
+    }
+    texture->fillRect({0, 0, 4, 4}, 0xFFFFE066);  // pixels of a bitmap a shape is painted with
+    check("texture");
+    strokes->graphics().lineTo(600, 600);  // a brush stroke growing
+    check("stroke");
+    inner->setVisible(false);  // deep inside a kept subtree
+    check("hidden");
+    group->setRotation(30);
+    check("turned");
     cairo_surface_destroy(direct);
 }
 

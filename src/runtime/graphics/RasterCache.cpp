@@ -47,6 +47,7 @@ RasterCache::~RasterCache() { clear(); }
 void RasterCache::clear() {
     for (auto& [_, e] : entries_) release(e);
     entries_.clear();
+    looks_.clear();
     bytes_ = 0;
 }
 
@@ -68,6 +69,17 @@ void RasterCache::beginFrame() {
             ++it;
         }
     }
+    // A look not recorded last frame belongs to an object no longer drawn, maybe gone.
+    for (auto it = looks_.begin(); it != looks_.end();)
+        it = it->second.frame + 1 < frame_ ? looks_.erase(it) : std::next(it);
+}
+
+bool RasterCache::steady(const DisplayObject& object, std::uint64_t look) {
+    auto [it, added] = looks_.try_emplace(&object, Look{look, frame_});
+    if (added) return false;
+    bool same = it->second.key == look && it->second.frame + 1 >= frame_;
+    it->second = {look, frame_};
+    return same;
 }
 
 void RasterCache::evictFor(std::size_t wanted) {
@@ -82,13 +94,13 @@ void RasterCache::evictFor(std::size_t wanted) {
 
 bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
                        double alpha, const Rect& localBounds, const Rect& area,
-                       const std::function<void(cairo_t*)>& paint) {
+                       const std::function<void(cairo_t*)>& paint, int slot) {
     if (localBounds.empty()) return true;  // nothing to draw
     Rect device = m.applyToRect(localBounds);
     Rect visible = device.intersected(area);
     if (visible.empty()) return true;  // wholly off screen
 
-    Entry& e = entries_[&object];
+    Entry& e = entries_[{&object, slot}];
     auto self = object.weak_from_this();
     if (e.owner.owner_before(self) || self.owner_before(e.owner) || e.owner.expired()) {
         release(e);

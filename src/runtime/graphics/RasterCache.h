@@ -36,8 +36,14 @@ public:
     // units; `area` is the part of the device that can show, in device pixels.
     // `paint` draws the content with the context's current transform. Returns false
     // when the caller should draw directly instead.
+    // `slot` tells apart several pictures tied to one object (the object itself, or
+    // the run of siblings it begins).
     bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
-              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint);
+              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint,
+              int slot = 0);
+    // Records how `object` looks this frame; true when it looked the same in the
+    // previous frame. Runs of such siblings are worth keeping as one picture.
+    bool steady(const DisplayObject& object, std::uint64_t look);
 
     // Something in the last frame was blitted between whole pixels, softened a
     // little; drawing the same frame again draws it exactly.
@@ -51,7 +57,17 @@ private:
     void evictFor(std::size_t bytes);
     void release(Entry& e);
 
-    std::unordered_map<const DisplayObject*, Entry> entries_;
+    struct SlotHash {
+        std::size_t operator()(const std::pair<const DisplayObject*, int>& k) const {
+            return std::hash<const void*>{}(k.first) ^ std::size_t(k.second);
+        }
+    };
+    struct Look {
+        std::uint64_t key;
+        std::uint64_t frame;
+    };
+    std::unordered_map<std::pair<const DisplayObject*, int>, Entry, SlotHash> entries_;
+    std::unordered_map<const DisplayObject*, Look> looks_;
     std::size_t byteBudget_;
     int keepFrames_;
     std::size_t bytes_ = 0;

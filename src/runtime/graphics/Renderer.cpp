@@ -96,34 +96,45 @@ std::uint64_t bitsOf(double v) {
     return u;
 }
 
-// A fingerprint of everything a container's children show, or false when the
-// subtree takes part in masking (its look then depends on objects elsewhere).
-bool subtreeKey(const DisplayObject& o, std::uint64_t& h) {
-    auto* c = dynamic_cast<const Container*>(&o);
-    if (!c) return true;
-    for (const auto& child : c->children()) {
-        const DisplayObject& k = *child;
-        if (k.isMask() || k.mask()) return false;
-        h = mix(h, reinterpret_cast<std::uintptr_t>(&k));
-        if (!k.visible()) continue;
-        h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
-        h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));
-        if (const auto& r = k.clipRect())
-            h = mix(mix(mix(mix(h, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
-        switch (k.kind()) {
-            case DisplayKind::Shape: h = mix(h, shapeKey(static_cast<const Shape&>(k))); break;
-            case DisplayKind::Text: h = mix(h, textKey(static_cast<const Text&>(k))); break;
-            case DisplayKind::Bitmap: {
-                const auto& b = static_cast<const Bitmap&>(k);
-                h = mix(h, reinterpret_cast<std::uintptr_t>(b.bitmapData().get()));
-                h = mix(h, b.bitmapData() ? b.bitmapData()->revision() : 0), h = mix(h, b.smoothing());
-                break;
-            }
-            default:
-                if (!subtreeKey(k, h)) return false;
+bool subtreeKey(const DisplayObject& o, std::uint64_t& h);
+
+// A fingerprint of how a child shows in its parent, or false when it takes part in
+// masking (its look then depends on objects elsewhere in the tree).
+bool childKey(const DisplayObject& k, std::uint64_t& h) {
+    if (k.mask()) return false;
+    h = mix(h, reinterpret_cast<std::uintptr_t>(&k));
+    if (!k.visible() || k.isMask()) return true;  // not drawn here at all
+    h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
+    h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));
+    if (const auto& r = k.clipRect())
+        h = mix(mix(mix(mix(h, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
+    switch (k.kind()) {
+        case DisplayKind::Shape: h = mix(h, shapeKey(static_cast<const Shape&>(k))); return true;
+        case DisplayKind::Text: h = mix(h, textKey(static_cast<const Text&>(k))); return true;
+        case DisplayKind::Bitmap: {
+            const auto& b = static_cast<const Bitmap&>(k);
+            h = mix(h, reinterpret_cast<std::uintptr_t>(b.bitmapData().get()));
+            h = mix(h, b.bitmapData() ? b.bitmapData()->revision() : 0);
+            h = mix(h, b.smoothing());
+            return true;
         }
+        default: return subtreeKey(k, h);
     }
+}
+
+// A fingerprint of everything a container's children show.
+bool subtreeKey(const DisplayObject& o, std::uint64_t& h) {
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& child : c->children())
+            if (!childKey(*child, h)) return false;
     return true;
+}
+
+// Where a child can draw, in its parent's units.
+Rect reachInParent(const DisplayObject& k) {
+    if (!k.visible() || k.isMask()) return {};
+    Rect local = k.kind() == DisplayKind::Shape ? drawnBounds(static_cast<const Shape&>(k).graphics()) : k.localBounds();
+    return k.localMatrix().applyToRect(local);
 }
 
 void paintLeaf(cairo_t* cr, const DisplayObject& o, Mode mode) {
@@ -184,8 +195,47 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
 }
 
 void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mode mode) {
-    if (auto* c = dynamic_cast<const Container*>(&o))
-        for (const auto& child : c->children()) drawObject(pass, *child, m, mode, false);
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return;
+    const auto& kids = c->children();
+    if (!pass.cache || mode != Mode::Picture || kids.size() < 2) {
+        for (const auto& child : kids) drawObject(pass, *child, m, mode, false);
+        return;
+    }
+    // Siblings that look as they did last frame are drawn as runs, each kept as one
+    // picture; what moves or changes between them is drawn on its own.
+    std::vector<std::uint64_t> looks(kids.size());
+    std::vector<bool> steady(kids.size());
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        std::uint64_t h = 0xC0FFEE;
+        steady[i] = childKey(*kids[i], h) && pass.cache->steady(*kids[i], h);
+        looks[i] = h;
+    }
+    for (std::size_t i = 0; i < kids.size();) {
+        std::size_t end = i;
+        std::uint64_t key = 0x5EED;
+        Rect reach;
+        while (end < kids.size() && steady[end]) {
+            key = mix(key, looks[end]);
+            reach = reach.united(reachInParent(*kids[end]));
+            ++end;
+        }
+        if (end - i >= 2) {
+            auto paint = [&](cairo_t* target) {
+                cairo_matrix_t cm;
+                cairo_get_matrix(target, &cm);
+                Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+                Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
+                for (std::size_t k = i; k < end; ++k) drawObject(inner, *kids[k], at, Mode::Picture, false);
+            };
+            if (pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1)) {
+                i = end;
+                continue;
+            }
+        }
+        end = std::max(end, i + 1);
+        for (; i < end; ++i) drawObject(pass, *kids[i], m, mode, false);
+    }
 }
 
 // A container whose whole subtree looks the same frame after frame is kept as one
@@ -287,7 +337,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
     Matrix device = stage.deviceMatrix();
     if (cache) cache->beginFrame();
     Pass pass{cr, device, cache, targetArea(cr)};
-    for (const auto& child : stage.children()) drawObject(pass, *child, device, Mode::Picture, false);
+    drawChildren(pass, stage, device, Mode::Picture);
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
