@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace rt {
 
@@ -20,6 +21,22 @@ struct RasterCache::Entry {
     double lastTx = 0, lastTy = 0;  // translation it was last drawn at
     std::uint64_t lastUsed = 0;
 };
+
+struct RasterCache::Sprite {
+    std::weak_ptr<const BitmapData> owner;  // tells a new bitmap at a reused address apart
+    cairo_surface_t* surface = nullptr;
+    double originX = 0, originY = 0;  // where the bitmap's origin lies in the picture
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+std::size_t RasterCache::SpriteHash::operator()(const SpriteKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.bitmap);
+    for (std::uint64_t v : {k.revision, std::uint64_t(k.turn), std::uint64_t(k.scaleX), std::uint64_t(k.scaleY),
+                            std::uint64_t(k.smooth)})
+        h = (h ^ std::size_t(v)) * 0x100000001B3ull;
+    return h;
+}
 
 namespace {
 // Transparent border: a smooth blit fades out at the edge, and miter tips a little
@@ -44,7 +61,83 @@ RasterCache::RasterCache(std::size_t byteBudget, int keepFrames) : byteBudget_(b
 
 RasterCache::~RasterCache() { clear(); }
 
+void RasterCache::dropSprites(std::uint64_t olderThan) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        Sprite& sp = it->second;
+        if (!sp.owner.expired() && frame_ - sp.lastUsed <= olderThan) {
+            ++it;
+            continue;
+        }
+        cairo_surface_destroy(sp.surface);
+        spriteBytes_ -= sp.bytes;
+        it = sprites_.erase(it);
+    }
+}
+
+bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth,
+                              const Matrix& m, double alpha) {
+    int w = bitmap->width(), h = bitmap->height();
+    if (w > 256 || h > 256) return false;
+    double sx = std::hypot(m.a, m.b);
+    if (sx == 0) return true;  // nothing to see
+    double det = m.determinant();
+    if (std::abs(m.a * m.c + m.b * m.d) > 1e-6 * std::abs(det)) return false;  // skewed
+    double sy = det / sx;  // negative when flipped
+    constexpr double kStep = 1.01;
+    int turn = int(std::lround(std::atan2(m.b, m.a) * 180 / M_PI));
+    int scaleX = int(std::lround(std::log(sx) / std::log(kStep)));
+    int scaleY = int(std::lround(std::log(std::abs(sy)) / std::log(kStep))) * 2 + (sy < 0 ? 1 : 0);
+    SpriteKey key{bitmap.get(), bitmap->revision(), turn, scaleX, scaleY, smooth};
+    Sprite& sp = sprites_[key];
+    if (sp.surface && (sp.owner.expired() || sp.owner.lock() != bitmap)) {
+        cairo_surface_destroy(sp.surface);
+        spriteBytes_ -= sp.bytes;
+        sp = Sprite{};
+    }
+    if (!sp.surface) {
+        double r = turn * M_PI / 180, qx = std::pow(kStep, scaleX), qy = std::pow(kStep, scaleY / 2);
+        if (sy < 0) qy = -qy;
+        Matrix q{qx * std::cos(r), qx * std::sin(r), -qy * std::sin(r), qy * std::cos(r), 0, 0};
+        PixelBox box = roundOut(q.applyToRect({0, 0, double(w), double(h)}));
+        box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
+        int pw = box.right - box.left, ph = box.bottom - box.top;
+        sp.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+        sp.owner = bitmap;
+        sp.originX = -box.left, sp.originY = -box.top;
+        sp.bytes = std::size_t(pw) * ph * 4;
+        spriteBytes_ += sp.bytes;
+        cairo_t* rc = cairo_create(sp.surface);
+        cairo_matrix_t cm{q.a, q.b, q.c, q.d, sp.originX, sp.originY};
+        cairo_set_matrix(rc, &cm);
+        cairo_set_source_surface(rc, bitmap->surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(rc), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        cairo_paint(rc);
+        cairo_destroy(rc);
+        cairo_surface_flush(sp.surface);
+    }
+    sp.lastUsed = frame_;
+    double x = m.tx - sp.originX, y = m.ty - sp.originY;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, sp.surface, x, y);
+    bool between = x != std::round(x) || y != std::round(y);
+    cairo_pattern_set_filter(cairo_get_source(cr), between ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    approximate_ = true;
+    // Over their share of the budget, sprite pictures go unless this frame used them.
+    if (spriteBytes_ > byteBudget_ / 4) dropSprites(std::uint64_t(keepFrames_) / 2);
+    if (spriteBytes_ > byteBudget_ / 4) dropSprites(0);
+    return true;
+}
+
 void RasterCache::clear() {
+    for (auto& [_, sp] : sprites_) cairo_surface_destroy(sp.surface);
+    sprites_.clear();
+    spriteBytes_ = 0;
     for (auto& [_, e] : entries_) release(e);
     entries_.clear();
     looks_.clear();
@@ -69,6 +162,7 @@ void RasterCache::beginFrame() {
             ++it;
         }
     }
+    dropSprites(std::uint64_t(keepFrames_));
     // A look not recorded last frame belongs to an object no longer drawn, maybe gone.
     for (auto it = looks_.begin(); it != looks_.end();)
         it = it->second.frame + 1 < frame_ ? looks_.erase(it) : std::next(it);

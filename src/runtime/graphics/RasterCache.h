@@ -11,6 +11,7 @@
 
 namespace rt {
 
+class BitmapData;
 class DisplayObject;
 
 // Keeps the rasterisation of vector art (shapes, texts) at the scale and rotation it
@@ -41,6 +42,12 @@ public:
     bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
               const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint,
               int slot = 0);
+    // Draws a bitmap that turns or grows from frame to frame (a particle, say) from
+    // pictures shared by every user of the bitmap, made at the nearest whole degree
+    // of turn and 1% step of scale. False when `m` skews or the bitmap is large:
+    // draw it directly then.
+    bool drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth, const Matrix& m,
+                     double alpha);
     // Records how `object` looks this frame; true when it looked the same in the
     // previous frame. Runs of such siblings are worth keeping as one picture.
     bool steady(const DisplayObject& object, std::uint64_t look);
@@ -68,6 +75,20 @@ private:
     };
     std::unordered_map<std::pair<const DisplayObject*, int>, Entry, SlotHash> entries_;
     std::unordered_map<const DisplayObject*, Look> looks_;
+    struct Sprite;
+    struct SpriteKey {
+        const BitmapData* bitmap;
+        std::uint64_t revision;
+        int turn, scaleX, scaleY;
+        bool smooth;
+        bool operator==(const SpriteKey&) const = default;
+    };
+    struct SpriteHash {
+        std::size_t operator()(const SpriteKey& k) const;
+    };
+    std::unordered_map<SpriteKey, Sprite, SpriteHash> sprites_;
+    std::size_t spriteBytes_ = 0;
+    void dropSprites(std::uint64_t olderThan);  // frames since last use
     std::size_t byteBudget_;
     int keepFrames_;
     std::size_t bytes_ = 0;

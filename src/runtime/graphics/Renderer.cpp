@@ -162,7 +162,23 @@ void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
 void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
     cairo_t* cr = pass.cr;
     if (o.kind() == DisplayKind::Bitmap) {
-        drawBitmap(cr, static_cast<const Bitmap&>(o), m, alpha);
+        const auto& b = static_cast<const Bitmap&>(o);
+        const auto& data = b.bitmapData();
+        if (!data) return;
+        // Drawn unscaled and unturned at a whole pixel, a bitmap is one quick copy already.
+        bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) &&
+                     m.ty == std::round(m.ty);
+        if (pass.cache && mode == Mode::Picture && !plain) {
+            std::uint64_t key = mix(mix(reinterpret_cast<std::uintptr_t>(data.get()), data->revision()), b.smoothing());
+            auto paint = [&](cairo_t* target) {
+                cairo_matrix_t cm;
+                cairo_get_matrix(target, &cm);
+                drawBitmap(target, b, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}, 1);
+            };
+            if (pass.cache->draw(cr, o, key, m, alpha, o.contentBounds(), pass.area, paint)) return;
+            if (pass.cache->drawTurning(cr, data, b.smoothing(), m, alpha)) return;
+        }
+        drawBitmap(cr, b, m, alpha);
         return;
     }
     if (o.kind() != DisplayKind::Shape && o.kind() != DisplayKind::Text) return;
