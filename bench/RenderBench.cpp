@@ -82,13 +82,23 @@ void sprites(benchmark::State& state) {
     state.counters["sprites"] = double(state.range(0));
 }
 
-void capturePng(benchmark::State& state) {
+// A screenshot: the screen's content captured at stage size, then encoded. The
+// capture shares the raster cache the screen is drawn with, as the game's does.
+void captureScreen(benchmark::State& state) {
     auto scene = bench::makeScene(720, 1280);
-    std::size_t bytes = 0;
+    rt::FrameRenderer frames;
+    for (int i = 0; i < 4; ++i) scene.step(), frames.render(*scene.stage);
     for (auto _ : state) {
-        auto shot = rt::capture(*scene.stage, 720, 1280, 0xFFF6EC);
-        bytes = rt::encodePng(*shot).size();
+        auto shot = rt::capture(*scene.stage, 720, 1280, 0xFFF6EC, 1, &frames.cache());
+        benchmark::DoNotOptimize(shot.get());
     }
+}
+
+void encodeScreen(benchmark::State& state) {
+    auto scene = bench::makeScene(720, 1280);
+    auto shot = rt::capture(*scene.stage, 720, 1280, 0xFFF6EC);
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = rt::encodePng(*shot).size();
     state.counters["png_kb"] = double(bytes) / 1024;
 }
 
@@ -128,9 +138,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("frame_copy", frameCopy)->Args({s.w, s.h})->Unit(benchmark::kMillisecond);
     }
     const std::vector<int> spriteCounts = {250, 500, 1000, 2000, 4000};
-    for (int n : spriteCounts)
-        benchmark::RegisterBenchmark("sprites", sprites)->Arg(n)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("capture_png_720x1280", capturePng)->Unit(benchmark::kMillisecond);
+    for (int n : spriteCounts) benchmark::RegisterBenchmark("sprites", sprites)->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("capture_720x1280", captureScreen)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("png_encode_720x1280", encodeScreen)->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
@@ -169,9 +179,12 @@ int main(int argc, char** argv) {
         auto [n2, t2] = points.back();
         double perSprite = (t2 - t1) / (n2 - n1), fixed = t1 - perSprite * n1;
         if (perSprite > 0)
-            std::printf("%-34s %10.0f  (%.2f us each)\n", "sprites that fit in one frame", (kBudgetMs - fixed) / perSprite,
-                        perSprite * 1000);
+            std::printf("%-34s %10.0f  (%.2f us each)\n", "sprites that fit in one frame",
+                        (kBudgetMs - fixed) / perSprite, perSprite * 1000);
     }
-    line("capture + PNG 720x1280", find(ms, "capture_png_720x1280"), floor720);
+    double capture = find(ms, "capture_720x1280"), encode = find(ms, "png_encode_720x1280");
+    line("capture 720x1280", capture, floor720);
+    line("PNG encoding 720x1280", encode, floor720);
+    if (capture >= 0 && encode >= 0) line("capture + PNG 720x1280", capture + encode, floor720);
     return 0;
 }

@@ -37,7 +37,8 @@ void expectLooksLikeGolden(cairo_surface_t* actual, const std::string& name) {
         return;
     }
     cairo_surface_t* golden = cairo_image_surface_create_from_png(path.string().c_str());
-    ASSERT_EQ(cairo_surface_status(golden), CAIRO_STATUS_SUCCESS) << "missing " << path << "; GG_UPDATE_GOLDEN=1 makes it";
+    ASSERT_EQ(cairo_surface_status(golden), CAIRO_STATUS_SUCCESS)
+        << "missing " << path << "; GG_UPDATE_GOLDEN=1 makes it";
     ASSERT_EQ(cairo_image_surface_get_width(golden), cairo_image_surface_get_width(actual));
     ASSERT_EQ(cairo_image_surface_get_height(golden), cairo_image_surface_get_height(actual));
     int worst = pixels::largestDifference(actual, golden);

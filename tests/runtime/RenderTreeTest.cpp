@@ -55,7 +55,7 @@ TEST(RenderMasks, AContainerOfSmallShapesMasksAndFollowsItsChangesButIsNotDrawn)
         auto b = drawn(*root);
         int y = 20 + frame * 20;
         EXPECT_TRUE(near(b->getPixel32(30, y), kRed)) << frame;  // inside a dot
-        EXPECT_EQ(b->getPixel32(35, y), kClear) << frame;       // between dots
+        EXPECT_EQ(b->getPixel32(35, y), kClear) << frame;        // between dots
         EXPECT_EQ(b->getPixel32(30, y + 10), kClear) << frame;
         EXPECT_EQ(b->getPixel32(90, 90 + frame * 20), kClear) << frame;
     }

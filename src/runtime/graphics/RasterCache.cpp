@@ -14,10 +14,10 @@ struct RasterCache::Entry {
     double a = 0, b = 0, c = 0, d = 0;  // the transform without its translation
     bool seen = false;                  // key above was seen in an earlier frame
     cairo_surface_t* surface = nullptr;
-    double tx = 0, ty = 0;          // translation the raster was made at
-    int left = 0, top = 0;          // device pixel of the raster's top-left, at (tx, ty)
+    double tx = 0, ty = 0;  // translation the raster was made at
+    int left = 0, top = 0;  // device pixel of the raster's top-left, at (tx, ty)
     int width = 0, height = 0;
-    bool coversAll = false;  // the whole content is in the raster, not only what showed
+    bool coversAll = false;         // the whole content is in the raster, not only what showed
     double lastTx = 0, lastTy = 0;  // translation it was last drawn at
     std::uint64_t lastUsed = 0;
 };
@@ -32,8 +32,8 @@ struct RasterCache::Sprite {
 
 std::size_t RasterCache::SpriteHash::operator()(const SpriteKey& k) const {
     std::size_t h = std::hash<const void*>{}(k.bitmap);
-    for (std::uint64_t v : {k.revision, std::uint64_t(k.turn), std::uint64_t(k.scaleX), std::uint64_t(k.scaleY),
-                            std::uint64_t(k.smooth)})
+    for (std::uint64_t v :
+         {k.revision, std::uint64_t(k.turn), std::uint64_t(k.scaleX), std::uint64_t(k.scaleY), std::uint64_t(k.smooth)})
         h = (h ^ std::size_t(v)) * 0x100000001B3ull;
     return h;
 }
@@ -82,7 +82,7 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
     if (sx == 0) return true;  // nothing to see
     double det = m.determinant();
     if (std::abs(m.a * m.c + m.b * m.d) > 1e-6 * std::abs(det)) return false;  // skewed
-    double sy = det / sx;  // negative when flipped
+    double sy = det / sx;                                                      // negative when flipped
     constexpr double kStep = 1.01;
     int turn = int(std::lround(std::atan2(m.b, m.a) * 180 / M_PI));
     int scaleX = int(std::lround(std::log(sx) / std::log(kStep)));

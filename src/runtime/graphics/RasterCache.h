@@ -40,8 +40,7 @@ public:
     // `slot` tells apart several pictures tied to one object (the object itself, or
     // the run of siblings it begins).
     bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
-              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint,
-              int slot = 0);
+              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint, int slot = 0);
     // Draws a bitmap that turns or grows from frame to frame (a particle, say) from
     // pictures shared by every user of the bitmap, made at the nearest whole degree
     // of turn and 1% step of scale. False when `m` skews or the bitmap is large:

@@ -44,7 +44,6 @@ Rect targetArea(cairo_t* cr) {
     return {x1, y1, x2 - x1, y2 - y1};
 }
 
-
 // Limits drawing to the device box of `local` through `m`, so that groups made
 // inside stay small. A few pixels spare for antialiasing.
 void clipToBox(cairo_t* cr, const Rect& local, const Matrix& m) {
@@ -133,7 +132,8 @@ bool subtreeKey(const DisplayObject& o, std::uint64_t& h) {
 // Where a child can draw, in its parent's units.
 Rect reachInParent(const DisplayObject& k) {
     if (!k.visible() || k.isMask()) return {};
-    Rect local = k.kind() == DisplayKind::Shape ? drawnBounds(static_cast<const Shape&>(k).graphics()) : k.localBounds();
+    Rect local =
+        k.kind() == DisplayKind::Shape ? drawnBounds(static_cast<const Shape&>(k).graphics()) : k.localBounds();
     return k.localMatrix().applyToRect(local);
 }
 
@@ -166,8 +166,8 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         const auto& data = b.bitmapData();
         if (!data) return;
         // Drawn unscaled and unturned at a whole pixel, a bitmap is one quick copy already.
-        bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) &&
-                     m.ty == std::round(m.ty);
+        bool plain =
+            m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
         if (pass.cache && mode == Mode::Picture && !plain) {
             std::uint64_t key = mix(mix(reinterpret_cast<std::uintptr_t>(data.get()), data->revision()), b.smoothing());
             auto paint = [&](cairo_t* target) {

@@ -16,8 +16,7 @@ public:
     // The whole device screen: the stage scaled and centred, spare room included.
     static void renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache = nullptr);
     // `source`'s content through `m` (its own placement ignored), as a bitmap draw.
-    static void renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m,
-                              RasterCache* cache = nullptr);
+    static void renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache* cache = nullptr);
 };
 
 }  // namespace rt
