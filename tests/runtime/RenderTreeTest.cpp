@@ -61,6 +61,29 @@ TEST(RenderMasks, AContainerOfSmallShapesMasksAndFollowsItsChangesButIsNotDrawn)
     }
 }
 
+TEST(RenderMasks, CachedFramesFollowAMaskChangingEveryFrame) {
+    auto stage = std::make_shared<Stage>(720, 1280);
+    stage->setDeviceSize(180, 320);
+    stage->addChild(box(0, 0, 720, 1280, 0xFFF0F8));
+    auto panel = stage->addChild(box(100, 100, 500, 500, 0x9A7BFF));
+    auto dots = std::make_shared<Container>();
+    for (int i = 0; i < 30; ++i) dots->addChild(dot(120 + (i % 6) * 80, 120 + (i / 6) * 90, 20 + i % 3 * 6));
+    stage->addChild(dots);
+    panel->setMask(dots);
+    stage->addChild(box(300, 700, 200, 200, 0x3FB8AF));
+
+    FrameRenderer frames;
+    cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 180, 320);
+    for (int frame = 0; frame < 6; ++frame) {
+        dots->setX(frame * 12);  // whole device pixels
+        dots->childAt(frame)->setVisible(false);
+        EXPECT_TRUE(frames.render(*stage));
+        Renderer::renderStage(*stage, direct);
+        EXPECT_LE(pixels::largestDifference(frames.surface(), direct), 2) << frame;
+    }
+    cairo_surface_destroy(direct);
+}
+
 TEST(RenderMasks, MaskCoverageIgnoresItsFillsAlphaAndParentlessMasksSitBesideTheirUser) {
     auto root = std::make_shared<Container>();
     auto content = root->addChild(box(10, 10, 80, 80, 0xFF0000));
@@ -97,6 +120,15 @@ TEST(BitmapDraw, DrawsContentThroughTheMatrixIgnoringItsOwnPlacement) {
     EXPECT_TRUE(near(b->getPixel32(7, 7), 0xFF00FF00));
     EXPECT_TRUE(near(b->getPixel32(14, 14), 0xFF00FF00));
     EXPECT_EQ(b->getPixel32(20, 7), kClear);
+
+    // Its own alpha and visibility, and serving as a mask, do not matter either.
+    auto user = box(0, 0, 10, 10, 0);
+    user->setMask(s);
+    s->setVisible(false);
+    s->setAlpha(0.2);
+    auto again = std::make_shared<BitmapData>(40, 40, true, 0);
+    again->draw(*s, Matrix::translation(5, 5));
+    EXPECT_TRUE(near(again->getPixel32(7, 7), 0xFF00FF00));
 
     Graphics g;
     g.beginFill(0x0000FF).drawRect(0, 0, 5, 5).endFill();

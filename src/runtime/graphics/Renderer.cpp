@@ -363,8 +363,9 @@ void Renderer::renderContent(cairo_t* cr, const DisplayObject& source, const Mat
     if (dynamic_cast<const Container*>(&source)) {
         drawChildren(pass, source, m, Mode::Picture);
     } else {
-        // A bare leaf: draw it as if it stood at the origin.
-        drawObject(pass, source, m * source.localMatrix().inverted(), Mode::Picture, false);
+        // A bare leaf: its own drawing, whatever its placement, alpha or visibility,
+        // and even when it serves as a mask elsewhere (brush strokes are copied so).
+        drawLeaf(pass, source, m, 1, Mode::Picture);
     }
 }
 
