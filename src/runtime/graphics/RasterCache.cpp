@@ -188,7 +188,7 @@ void RasterCache::evictFor(std::size_t wanted) {
 
 bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
                        double alpha, const Rect& localBounds, const Rect& area,
-                       const std::function<void(cairo_t*)>& paint, int slot) {
+                       const std::function<void(cairo_t*)>& paint, int slot, bool provenSteady) {
     if (localBounds.empty()) return true;  // nothing to draw
     Rect device = m.applyToRect(localBounds);
     Rect visible = device.intersected(area);
@@ -209,7 +209,7 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
         e.contentKey = contentKey;
         e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d;
         e.seen = true;
-        return false;
+        if (!provenSteady) return false;
     }
 
     double dx = m.tx - e.tx, dy = m.ty - e.ty;

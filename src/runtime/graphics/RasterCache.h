@@ -38,9 +38,11 @@ public:
     // `paint` draws the content with the context's current transform. Returns false
     // when the caller should draw directly instead.
     // `slot` tells apart several pictures tied to one object (the object itself, or
-    // the run of siblings it begins).
+    // the run of siblings it begins). `provenSteady`: the caller knows the content
+    // looked the same last frame, so the picture is worth making now.
     bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
-              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint, int slot = 0);
+              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint, int slot = 0,
+              bool provenSteady = false);
     // Draws a bitmap that turns or grows from frame to frame (a particle, say) from
     // pictures shared by every user of the bitmap, made at the nearest whole degree
     // of turn and 1% step of scale. False when `m` skews or the bitmap is large:

@@ -244,7 +244,7 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
                 Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
                 for (std::size_t k = i; k < end; ++k) drawObject(inner, *kids[k], at, Mode::Picture, false);
             };
-            if (pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1)) {
+            if (pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true)) {
                 i = end;
                 continue;
             }
