@@ -3,6 +3,7 @@
 #include "RenderTestPixels.h"
 #include "runtime/display/Shape.h"
 #include "runtime/graphics/BitmapData.h"
+#include "runtime/graphics/CairoPaint.h"
 #include "runtime/graphics/Graphics.h"
 
 using namespace rt;
@@ -25,6 +26,10 @@ std::shared_ptr<BitmapData> checker() {
     b->setPixel32(0, 1, 0xFF0000FF);
     b->setPixel32(1, 1, 0xFFFFFFFF);
     return b;
+}
+bool drawnBoundsCover(const Graphics& g, const Rect& r) {
+    Rect b = drawnBounds(g);
+    return b.x <= r.x && b.y <= r.y && b.right() >= r.right() && b.bottom() >= r.bottom();
 }
 }  // namespace
 
@@ -133,6 +138,12 @@ TEST(GraphicsPaint, PenAndFillCarryOverAChangeOfLineStyle) {
     EXPECT_TRUE(near(s->getPixel32(50, 50), 0xFF00AA00));
     EXPECT_TRUE(near(s->getPixel32(20, 80), 0xFF00AA00));
     EXPECT_TRUE(near(s->getPixel32(90, 50), 0xFF000000, 40));  // outline over the fill
+
+    // The pointer finds exactly what is drawn.
+    EXPECT_TRUE(square.hitTest(20, 80));
+    EXPECT_TRUE(line.hitTest(15, 10));
+    EXPECT_FALSE(line.hitTest(3, 3));
+    EXPECT_TRUE(drawnBoundsCover(line, {10, 8, 80, 4}));
 }
 
 TEST(GraphicsPaint, ReplayedCommandsDrawTheSameAsTheOriginal) {

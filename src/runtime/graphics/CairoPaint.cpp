@@ -185,20 +185,87 @@ void applyLineStyle(cairo_t* cr, const LineStyle& style) {
                                                             : CAIRO_LINE_JOIN_BEVEL);
 }
 
-// A fill gathers every path command from its beginFill to its end, whatever outline
-// changes happen in between; outlines are stroked in stretches of one line style.
-// A fill is painted when it ends, and the outlines drawn while it was open go on top.
+namespace {
+struct Stretch {
+    std::size_t first, last;  // range of commands; style commands inside are skipped
+    Pen from;                 // the pen where it starts
+};
+
+bool hasPath(const std::vector<GraphicsCommand>& commands, const Stretch& s) {
+    for (std::size_t i = s.first; i < s.last; ++i)
+        if (!isStyleCommand(commands[i])) return true;
+    return false;
+}
+
+// The painted paths of a command list, in drawing order. A fill gathers every path
+// command from its beginFill to its end, whatever outline changes happen in
+// between; outlines go in stretches of one line style. A fill is painted when it
+// ends, and the outlines drawn while it was open go on top of it. A visitor
+// returning true stops the walk.
+template <class OnFill, class OnStroke>
+void walkPaintedPaths(const std::vector<GraphicsCommand>& commands, OnFill&& onFill, OnStroke&& onStroke) {
+    // Styles are read in place: the command list stays put during the walk.
+    const Paint* fill = nullptr;
+    const LineStyle* line = nullptr;
+    Pen pen;
+    Stretch fillSpan{0, 0, pen}, lineSpan{0, 0, pen};
+    std::vector<std::pair<Stretch, const LineStyle*>> pendingStrokes;
+    bool stop = false;
+    auto endLine = [&](std::size_t at) {
+        lineSpan.last = at;
+        if (!stop && line && hasPath(commands, lineSpan)) {
+            if (fill)
+                pendingStrokes.emplace_back(lineSpan, line);
+            else
+                stop = onStroke(lineSpan, *line);
+        }
+        lineSpan = {at + 1, at + 1, pen};
+    };
+    auto endFill = [&](std::size_t at) {
+        fillSpan.last = at;
+        if (!stop && fill && hasPath(commands, fillSpan)) stop = onFill(fillSpan, *fill);
+        for (const auto& [s, style] : pendingStrokes)
+            if (!stop) stop = onStroke(s, *style);
+        pendingStrokes.clear();
+        fillSpan = {at + 1, at + 1, pen};
+    };
+    for (std::size_t i = 0; i < commands.size() && !stop; ++i) {
+        const auto& c = commands[i];
+        if (!isStyleCommand(c)) {
+            pen.follow(c);
+            continue;
+        }
+        endLine(i);
+        if (auto* l = std::get_if<cmd::SetLineStyle>(&c)) {
+            line = l->style ? &*l->style : nullptr;
+            continue;
+        }
+        endFill(i);
+        if (auto* f = std::get_if<cmd::BeginFill>(&c))
+            fill = &f->paint;
+        else
+            fill = nullptr;
+    }
+    endLine(commands.size());
+    endFill(commands.size());
+}
+
+// How far an outline can reach beyond its path: half its thickness, more for
+// square caps along diagonals and for miter joins up to cairo's miter limit.
+double strokeReach(const LineStyle& style) {
+    double t = style.thickness > 0 ? style.thickness : 1;
+    return style.join == LineJoin::Miter ? t * 5 : t * 0.75;
+}
+
+cairo_t* scratchContext() {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = cairo_create(surface);
+    return cr;
+}
+}  // namespace
+
 void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage) {
     const auto& commands = g.commands();
-    struct Stretch {
-        std::size_t first, last;
-        Pen from;
-    };
-    auto hasPath = [&](const Stretch& s) {
-        for (std::size_t i = s.first; i < s.last; ++i)
-            if (!isStyleCommand(commands[i])) return true;
-        return false;
-    };
     auto paint = [&](const Paint& p, auto&& draw) {
         if (coverage) {
             cairo_set_source(cr, opaqueSource());
@@ -210,74 +277,85 @@ void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage) {
         draw();
         cairo_pattern_destroy(pat);
     };
-    auto stroke = [&](const Stretch& s, const LineStyle& style) {
-        buildPath(cr, commands, s.first, s.last, s.from);
-        applyLineStyle(cr, style);
-        paint(style.paint, [&] { cairo_stroke(cr); });
-    };
-
-    std::optional<Paint> fill;
-    std::optional<LineStyle> line;
-    Pen pen;
-    Stretch fillSpan{0, 0, pen}, lineSpan{0, 0, pen};
-    std::vector<std::pair<Stretch, LineStyle>> pendingStrokes;
-    auto endLine = [&](std::size_t at) {
-        lineSpan.last = at;
-        if (line && hasPath(lineSpan)) {
-            if (fill)
-                pendingStrokes.emplace_back(lineSpan, *line);
-            else
-                stroke(lineSpan, *line);
-        }
-        lineSpan = {at + 1, at + 1, pen};
-    };
-    auto endFill = [&](std::size_t at) {
-        fillSpan.last = at;
-        if (fill && hasPath(fillSpan)) {
-            buildPath(cr, commands, fillSpan.first, fillSpan.last, fillSpan.from);
+    walkPaintedPaths(
+        commands,
+        [&](const Stretch& s, const Paint& fill) {
+            buildPath(cr, commands, s.first, s.last, s.from);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            paint(*fill, [&] { cairo_fill(cr); });
-        }
-        for (const auto& [s, style] : pendingStrokes) stroke(s, style);
-        pendingStrokes.clear();
-        fillSpan = {at + 1, at + 1, pen};
-    };
-
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const auto& c = commands[i];
-        if (!isStyleCommand(c)) {
-            pen.follow(c);
-            continue;
-        }
-        endLine(i);
-        if (auto* l = std::get_if<cmd::SetLineStyle>(&c)) {
-            line = l->style;
-            continue;
-        }
-        endFill(i);
-        if (auto* f = std::get_if<cmd::BeginFill>(&c))
-            fill = f->paint;
-        else
-            fill.reset();
-    }
-    endLine(commands.size());
-    endFill(commands.size());
+            paint(fill, [&] { cairo_fill(cr); });
+            return false;
+        },
+        [&](const Stretch& s, const LineStyle& style) {
+            buildPath(cr, commands, s.first, s.last, s.from);
+            applyLineStyle(cr, style);
+            paint(style.paint, [&] { cairo_stroke(cr); });
+            return false;
+        });
     cairo_new_path(cr);
 }
 
+bool paintedPathsContain(const Graphics& g, double x, double y) {
+    cairo_t* cr = scratchContext();
+    const auto& commands = g.commands();
+    bool hit = false;
+    walkPaintedPaths(
+        commands,
+        [&](const Stretch& s, const Paint&) {
+            buildPath(cr, commands, s.first, s.last, s.from);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            return hit = cairo_in_fill(cr, x, y);
+        },
+        [&](const Stretch& s, const LineStyle& style) {
+            buildPath(cr, commands, s.first, s.last, s.from);
+            applyLineStyle(cr, style);
+            return hit = cairo_in_stroke(cr, x, y);
+        });
+    cairo_new_path(cr);
+    return hit;
+}
+
 Rect drawnBounds(const Graphics& g) {
-    Rect r = g.bounds();
-    if (r.empty()) return r;
-    // Graphics::bounds allows half a line's thickness; square caps reach further
-    // along diagonals and miter joins up to the miter limit.
-    double extra = 0;
-    for (const auto& run : g.runs()) {
-        if (!run.line) continue;
-        double t = run.line->thickness > 0 ? run.line->thickness : 1;
-        double reach = run.line->join == LineJoin::Miter ? t * 5 : t * 0.75;
-        extra = std::max(extra, reach - t / 2);
-    }
-    return {r.x - extra, r.y - extra, r.width + 2 * extra, r.height + 2 * extra};
+    const auto& commands = g.commands();
+    BoundsAccumulator acc;
+    // Every point a stretch passes through, control points too (a curve stays
+    // within them), and the pen it starts from.
+    auto add = [&](const Stretch& s, double pad) {
+        BoundsAccumulator part;
+        Pen pen = s.from;
+        bool needsStart = true;
+        for (std::size_t i = s.first; i < s.last; ++i) {
+            std::visit(
+                [&](const auto& c) {
+                    using T = std::decay_t<decltype(c)>;
+                    if constexpr (std::is_same_v<T, cmd::MoveTo>) {
+                        part.add(c.x, c.y), needsStart = false;
+                    } else if constexpr (std::is_same_v<T, cmd::LineTo>) {
+                        if (needsStart) part.add(pen.x, pen.y), needsStart = false;
+                        part.add(c.x, c.y);
+                    } else if constexpr (std::is_same_v<T, cmd::CurveTo>) {
+                        if (needsStart) part.add(pen.x, pen.y), needsStart = false;
+                        part.add(c.cx, c.cy), part.add(c.x, c.y);
+                    } else if constexpr (std::is_same_v<T, cmd::CubicTo>) {
+                        if (needsStart) part.add(pen.x, pen.y), needsStart = false;
+                        part.add(c.c1x, c.c1y), part.add(c.c2x, c.c2y), part.add(c.x, c.y);
+                    } else if constexpr (std::is_same_v<T, cmd::DrawRect> || std::is_same_v<T, cmd::DrawEllipse> ||
+                                         std::is_same_v<T, cmd::DrawRoundRect>) {
+                        part.add(c.x, c.y), part.add(c.x + c.w, c.y + c.h), needsStart = true;
+                    } else if constexpr (std::is_same_v<T, cmd::DrawCircle>) {
+                        part.add(c.x - c.r, c.y - c.r), part.add(c.x + c.r, c.y + c.r), needsStart = true;
+                    }
+                },
+                commands[i]);
+            if (!isStyleCommand(commands[i])) pen.follow(commands[i]);
+        }
+        if (!part.any()) return;
+        acc.add(part.minX - pad, part.minY - pad);
+        acc.add(part.maxX + pad, part.maxY + pad);
+    };
+    walkPaintedPaths(
+        commands, [&](const Stretch& s, const Paint&) { return add(s, 0), false; },
+        [&](const Stretch& s, const LineStyle& style) { return add(s, strokeReach(style)), false; });
+    return acc.rect();
 }
 
 }  // namespace rt

@@ -13,8 +13,10 @@ void applyLineStyle(cairo_t* cr, const LineStyle& style);
 // Draws a whole command list with the context's current transform. As coverage,
 // every fill and outline paints opaque, whatever its colour or alpha: what a mask needs.
 void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage = false);
-// How far fills and outlines may reach, in the shape's own units: the path bounds
-// grown by what joins and caps of its outlines can add.
+// How far fills and outlines may reach, in the shape's own units, exactly as
+// drawGraphics paints them: outlines grown by what their joins and caps can add.
 Rect drawnBounds(const Graphics& g);
+// The point lies on a fill or an outline as drawGraphics paints them.
+bool paintedPathsContain(const Graphics& g, double x, double y);
 
 }  // namespace rt
