@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/Text.h"
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/graphics/Capture.h"
 #include "runtime/graphics/FrameRenderer.h"
@@ -58,6 +59,38 @@ TEST(RenderMasks, AContainerOfSmallShapesMasksAndFollowsItsChangesButIsNotDrawn)
         EXPECT_EQ(b->getPixel32(35, y), kClear) << frame;        // between dots
         EXPECT_EQ(b->getPixel32(30, y + 10), kClear) << frame;
         EXPECT_EQ(b->getPixel32(90, 90 + frame * 20), kClear) << frame;
+    }
+}
+
+TEST(RenderMasks, AnyKindOfObjectMasksWithItsDrawnCoverage) {
+    auto picture = std::make_shared<BitmapData>(40, 40, true, 0);
+    picture->fillRect({0, 0, 40, 20}, 0xFF000000);
+    picture->fillRect({0, 20, 40, 20}, 0x80000000);  // half-transparent pixels mask by half
+    auto text = std::make_shared<Text>("Ab", TextFormat{40, 0x000000});
+    auto group = std::make_shared<Container>();
+    group->addChild(dot(20, 20, 12));
+    group->addChild(std::make_shared<Bitmap>(picture))->setX(40);
+    std::vector<std::shared_ptr<DisplayObject>> masks = {dot(30, 30, 20), std::make_shared<Bitmap>(picture), text,
+                                                         group};
+    for (std::size_t k = 0; k < masks.size(); ++k) {
+        auto mask = masks[k];
+        mask->setPosition(mask->x() + 10, mask->y() + 5);
+        auto root = std::make_shared<Container>();
+        root->addChild(box(0, 0, 100, 100, 0xFF0000))->setMask(mask);
+        root->addChild(mask);
+        auto masked = drawn(*root);
+        // What the mask alone draws where it stands: the coverage the content must have.
+        auto alone = std::make_shared<BitmapData>(100, 100, true, 0);
+        alone->draw(*mask, mask->localMatrix());
+        int covered = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                std::uint32_t a = alone->getPixel32(x, y) >> 24;
+                covered += a > 0;
+                ASSERT_NEAR(double(masked->getPixel32(x, y) >> 24), double(a), 2) << k << " at " << x << "," << y;
+                if (a > 8) ASSERT_TRUE(near(masked->getPixel32(x, y) | 0xFF000000, kRed, 3)) << k;
+            }
+        EXPECT_GT(covered, 100) << k;
     }
 }
 
