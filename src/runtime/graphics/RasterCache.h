@@ -14,14 +14,16 @@ namespace rt {
 class BitmapData;
 class DisplayObject;
 
-// Keeps the rasterisation of vector art (shapes, texts) at the scale and rotation it
+// Keeps the rasterisation of art (shapes, texts, scaled or turned bitmaps, whole
+// unchanging subtrees and runs of unchanging siblings) at the scale and rotation it
 // is shown with, so that a frame mostly blits pixels instead of filling paths again.
 // An entry is made once an object has looked the same (content and the
 // non-translation part of its device transform) in two frames running; objects that
-// turn or change every frame are drawn directly. Moving an object only moves its
-// pixels: it is blitted at its new place, between whole pixels by a smooth filter.
-// Entries unused for `keepFrames` frames go, and the total stays under `byteBudget`
-// by dropping the least recently used.
+// change every frame are drawn directly, except turning bitmaps, which share
+// pictures made at whole degrees. Moving an object only moves its pixels: it is
+// blitted at its new place, between whole pixels by a smooth filter, and made again
+// exactly once it rests. Entries unused for `keepFrames` frames go, and the total
+// stays under `byteBudget` by dropping the least recently used.
 class RasterCache {
 public:
     explicit RasterCache(std::size_t byteBudget = std::size_t(96) << 20, int keepFrames = 60);
