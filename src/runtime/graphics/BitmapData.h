@@ -28,7 +28,8 @@ public:
     std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
     void setPixel32(int x, int y, std::uint32_t argb);
     void fillRect(const Rect& r, std::uint32_t argb);
-    // Draws an object (as it would show at the root, through `m`) or a bare drawing.
+    // Draws an object's content through `m`, its own placement, alpha and visibility
+    // ignored (hidden parts inside it are left out), or a bare drawing.
     void draw(const DisplayObject& source, const Matrix& m = {});
     void draw(const Graphics& source, const Matrix& m = {});
     std::shared_ptr<BitmapData> clone() const;

@@ -1,11 +1,16 @@
 #include "runtime/graphics/Renderer.h"
 
+#include <cmath>
+#include <cstring>
+#include <functional>
+
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
 #include "runtime/graphics/CairoPaint.h"
+#include "runtime/graphics/RasterCache.h"
 #include "runtime/graphics/TextLayout.h"
 
 namespace rt {
@@ -17,80 +22,317 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
+// How an object is being drawn: as itself, or as the coverage of a mask, where only
+// the shape counts and colours, alpha and the mask's own visibility do not.
+enum class Mode { Picture, Coverage };
+
 struct Pass {
     cairo_t* cr;
     Matrix rootToTarget;  // where objects that are masks elsewhere in the tree land
+    RasterCache* cache;
+    Rect area;  // the target's pixels, for leaving out what cannot show
 };
 
-void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, bool asMask = false);
+void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
 
-void drawOwnContent(const Pass& pass, const DisplayObject& o, const Matrix& m) {
-    cairo_t* cr = pass.cr;
-    switch (o.kind()) {
-        case DisplayKind::Shape:
-            setMatrix(cr, m);
-            drawGraphics(cr, static_cast<const Shape&>(o).graphics());
-            break;
-        case DisplayKind::Bitmap: {
-            const auto& b = static_cast<const Bitmap&>(o);
-            if (!b.bitmapData()) break;
-            setMatrix(cr, m);
-            cairo_set_source_surface(cr, b.bitmapData()->surface(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-            cairo_rectangle(cr, 0, 0, b.bitmapData()->width(), b.bitmapData()->height());
-            cairo_fill(cr);
-            break;
-        }
-        case DisplayKind::Text:
-            setMatrix(cr, m);
-            drawText(cr, static_cast<const Text&>(o));
-            break;
-        default: break;
-    }
-    if (auto* c = dynamic_cast<const Container*>(&o))
-        for (const auto& child : c->children()) drawObject(pass, *child, m);
+Rect targetArea(cairo_t* cr) {
+    double x1, y1, x2, y2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
 }
 
-void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, bool asMask) {
-    if (!asMask && (!o.visible() || o.isMask())) return;
-    double alpha = asMask ? 1 : o.alpha();
+// Limits drawing to the device box of `local` through `m`, so that groups made
+// inside stay small. A few pixels spare for antialiasing.
+void clipToBox(cairo_t* cr, const Rect& local, const Matrix& m) {
+    Rect r = m.applyToRect(local);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, std::floor(r.x) - 3, std::floor(r.y) - 3, std::ceil(r.width) + 7, std::ceil(r.height) + 7);
+    cairo_clip(cr);
+}
+
+Rect contentReach(const DisplayObject& o) {
+    if (o.kind() == DisplayKind::Shape) return drawnBounds(static_cast<const Shape&>(o).graphics());
+    return o.contentBounds();
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; }
+
+// Changes whenever a shape's look changes: its commands, or the pixels of a bitmap
+// it is painted with.
+std::uint64_t shapeKey(const Shape& s) {
+    const auto& g = s.graphics();
+    std::uint64_t h = g.revision();
+    auto addPaint = [&](const Paint& p) {
+        if (auto* b = std::get_if<BitmapPaint>(&p); b && b->bitmap)
+            h = mix(mix(h, reinterpret_cast<std::uintptr_t>(b->bitmap.get())), b->bitmap->revision());
+    };
+    for (const auto& run : g.runs()) {
+        if (run.fill) addPaint(*run.fill);
+        if (run.line) addPaint(run.line->paint);
+    }
+    return h;
+}
+
+std::uint64_t textKey(const Text& t) {
+    const auto& f = t.format();
+    std::uint64_t h = std::hash<std::string>{}(t.text());
+    auto bits = [](double v) {
+        std::uint64_t u;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    };
+    h = mix(h, bits(f.size)), h = mix(h, f.color), h = mix(h, std::uint64_t(f.align));
+    h = mix(h, bits(f.outlineWidth)), h = mix(h, f.outlineColor), h = mix(h, bits(f.lineSpacing));
+    return mix(h, bits(t.boxWidth()));
+}
+
+std::uint64_t bitsOf(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+bool subtreeKey(const DisplayObject& o, std::uint64_t& h);
+
+// A fingerprint of how a child shows in its parent, or false when it takes part in
+// masking (its look then depends on objects elsewhere in the tree).
+bool childKey(const DisplayObject& k, std::uint64_t& h) {
+    if (k.mask()) return false;
+    h = mix(h, reinterpret_cast<std::uintptr_t>(&k));
+    if (!k.visible() || k.isMask()) return true;  // not drawn here at all
+    h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
+    h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));
+    if (const auto& r = k.clipRect())
+        h = mix(mix(mix(mix(h, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
+    switch (k.kind()) {
+        case DisplayKind::Shape: h = mix(h, shapeKey(static_cast<const Shape&>(k))); return true;
+        case DisplayKind::Text: h = mix(h, textKey(static_cast<const Text&>(k))); return true;
+        case DisplayKind::Bitmap: {
+            const auto& b = static_cast<const Bitmap&>(k);
+            h = mix(h, reinterpret_cast<std::uintptr_t>(b.bitmapData().get()));
+            h = mix(h, b.bitmapData() ? b.bitmapData()->revision() : 0);
+            h = mix(h, b.smoothing());
+            return true;
+        }
+        default: return subtreeKey(k, h);
+    }
+}
+
+// A fingerprint of everything a container's children show.
+bool subtreeKey(const DisplayObject& o, std::uint64_t& h) {
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& child : c->children())
+            if (!childKey(*child, h)) return false;
+    return true;
+}
+
+// Where a child can draw, in its parent's units.
+Rect reachInParent(const DisplayObject& k) {
+    if (!k.visible() || k.isMask()) return {};
+    Rect local =
+        k.kind() == DisplayKind::Shape ? drawnBounds(static_cast<const Shape&>(k).graphics()) : k.localBounds();
+    return k.localMatrix().applyToRect(local);
+}
+
+void paintLeaf(cairo_t* cr, const DisplayObject& o, Mode mode) {
+    bool coverage = mode == Mode::Coverage;
+    if (o.kind() == DisplayKind::Shape)
+        drawGraphics(cr, static_cast<const Shape&>(o).graphics(), coverage);
+    else if (o.kind() == DisplayKind::Text)
+        drawText(cr, static_cast<const Text&>(o), coverage);
+}
+
+void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
+    if (!b.bitmapData()) return;
+    setMatrix(cr, m);
+    cairo_set_source_surface(cr, b.bitmapData()->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    // The pattern is transparent beyond the bitmap, so painting covers just the
+    // bitmap, with smooth edges when turned, and needs no group for alpha.
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+}
+
+// A leaf's own drawing: shapes and texts, through the cache when there is one.
+void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
+    cairo_t* cr = pass.cr;
+    if (o.kind() == DisplayKind::Bitmap) {
+        const auto& b = static_cast<const Bitmap&>(o);
+        const auto& data = b.bitmapData();
+        if (!data) return;
+        // Drawn unscaled and unturned at a whole pixel, a bitmap is one quick copy already.
+        bool plain =
+            m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+        if (pass.cache && mode == Mode::Picture && !plain) {
+            std::uint64_t key = mix(mix(reinterpret_cast<std::uintptr_t>(data.get()), data->revision()), b.smoothing());
+            auto paint = [&](cairo_t* target) {
+                cairo_matrix_t cm;
+                cairo_get_matrix(target, &cm);
+                drawBitmap(target, b, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}, 1);
+            };
+            if (pass.cache->draw(cr, o, key, m, alpha, o.contentBounds(), pass.area, paint)) return;
+            if (pass.cache->drawTurning(cr, data, b.smoothing(), m, alpha)) return;
+        }
+        drawBitmap(cr, b, m, alpha);
+        return;
+    }
+    if (o.kind() != DisplayKind::Shape && o.kind() != DisplayKind::Text) return;
+    if (o.kind() == DisplayKind::Shape) {
+        const auto& g = static_cast<const Shape&>(o).graphics();
+        if (g.empty()) return;
+        // Off-screen art costs nothing.
+        if (!m.applyToRect(drawnBounds(g)).intersects(pass.area)) return;
+    }
+    if (pass.cache && mode == Mode::Picture) {
+        std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
+                                                           : textKey(static_cast<const Text&>(o));
+        auto paint = [&](cairo_t* target) { paintLeaf(target, o, mode); };
+        if (pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint)) return;
+    }
+    if (alpha < 1) {
+        // Outlines over fills must not show through each other.
+        cairo_save(cr);
+        clipToBox(cr, contentReach(o), m);
+        cairo_push_group(cr);
+        setMatrix(cr, m);
+        paintLeaf(cr, o, mode);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        return;
+    }
+    setMatrix(cr, m);
+    paintLeaf(cr, o, mode);
+}
+
+void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mode mode) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return;
+    const auto& kids = c->children();
+    if (!pass.cache || mode != Mode::Picture || kids.size() < 2) {
+        for (const auto& child : kids) drawObject(pass, *child, m, mode, false);
+        return;
+    }
+    // Siblings that look as they did last frame are drawn as runs, each kept as one
+    // picture; what moves or changes between them is drawn on its own.
+    std::vector<std::uint64_t> looks(kids.size());
+    std::vector<bool> steady(kids.size());
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        std::uint64_t h = 0xC0FFEE;
+        steady[i] = childKey(*kids[i], h) && pass.cache->steady(*kids[i], h);
+        looks[i] = h;
+    }
+    for (std::size_t i = 0; i < kids.size();) {
+        std::size_t end = i;
+        std::uint64_t key = 0x5EED;
+        Rect reach;
+        while (end < kids.size() && steady[end]) {
+            key = mix(key, looks[end]);
+            reach = reach.united(reachInParent(*kids[end]));
+            ++end;
+        }
+        if (end - i >= 2) {
+            auto paint = [&](cairo_t* target) {
+                cairo_matrix_t cm;
+                cairo_get_matrix(target, &cm);
+                Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+                Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
+                for (std::size_t k = i; k < end; ++k) drawObject(inner, *kids[k], at, Mode::Picture, false);
+            };
+            if (pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true)) {
+                i = end;
+                continue;
+            }
+        }
+        end = std::max(end, i + 1);
+        for (; i < end; ++i) drawObject(pass, *kids[i], m, mode, false);
+    }
+}
+
+// A container whose whole subtree looks the same frame after frame is kept as one
+// picture: one blit instead of one per piece, overlaps composited once.
+bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
+    if (!pass.cache || mode != Mode::Picture) return false;
+    std::uint64_t key = 0x51ED;
+    if (!subtreeKey(o, key)) return false;
+    auto paint = [&](cairo_t* target) {
+        cairo_matrix_t cm;
+        cairo_get_matrix(target, &cm);
+        Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+        Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
+        drawChildren(inner, o, at, Mode::Picture);
+    };
+    return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint);
+}
+
+// Where the mask of `o` lands: in its own place in the tree, or beside `o` when it
+// has no parent of its own.
+Matrix maskPlacement(const Pass& pass, const DisplayObject& mask, const Matrix& parentToTarget) {
+    return mask.parent() ? pass.rootToTarget * mask.parent()->globalMatrix() : parentToTarget;
+}
+
+void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot) {
+    // Masks show only through what they mask. As a mask, an object counts even when
+    // hidden, but hidden parts inside it do not.
+    if (!maskRoot && (!o.visible() || o.isMask())) return;
+    double alpha = mode == Mode::Coverage ? 1 : o.alpha();
     if (alpha <= 0) return;
     cairo_t* cr = pass.cr;
     Matrix m = parentToTarget * o.localMatrix();
-    const auto& mask = asMask ? nullptr : o.mask();
-    bool clip = static_cast<bool>(o.clipRect());
-    if (clip) {
+    const DisplayObject* mask = maskRoot ? nullptr : o.mask().get();
+    bool isContainer = dynamic_cast<const Container*>(&o) != nullptr;
+
+    bool saved = false;
+    if (o.clipRect()) {
         cairo_save(cr);
+        saved = true;
         setMatrix(cr, m);
         const Rect& r = *o.clipRect();
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_identity_matrix(cr);
         cairo_clip(cr);
     }
-    bool group = mask || alpha < 1;
-    if (group) {
-        // The group's pattern takes on the matrix in force when it is pushed; the last
-        // object drawn may have left its own there.
-        cairo_identity_matrix(cr);
+
+    if (!mask && !isContainer) {
+        drawLeaf(pass, o, m, alpha, mode);
+    } else if (!mask && drawCachedSubtree(pass, o, m, alpha, mode)) {
+        // drawn from its picture of the whole subtree
+    } else if (!mask && alpha >= 1) {
+        drawChildren(pass, o, m, mode);
+    } else {
+        if (!saved) cairo_save(cr), saved = true;
+        Matrix maskAt;
+        if (mask) {
+            maskAt = maskPlacement(pass, *mask, parentToTarget) * mask->localMatrix();
+            // Nothing shows outside the mask: keep every group to its box.
+            clipToBox(cr, mask->localBounds(), maskAt);
+        }
+        clipToBox(cr, o.localBounds(), m);
         cairo_push_group(cr);
-    }
-    drawOwnContent(pass, o, m);
-    if (group) {
+        if (isContainer)
+            drawChildren(pass, o, m, mode);
+        else
+            drawLeaf(pass, o, m, 1, mode);
         cairo_pattern_t* content = cairo_pop_group(cr);
         cairo_identity_matrix(cr);
         if (mask) {
-            Matrix maskPlace = mask->parent() ? pass.rootToTarget * mask->parent()->globalMatrix() : parentToTarget;
-            cairo_push_group(cr);
-            drawObject(pass, *mask, maskPlace, true);
+            cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+            drawObject(pass, *mask, maskPlacement(pass, *mask, parentToTarget), Mode::Coverage, true);
+            if (alpha < 1) {
+                cairo_identity_matrix(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+                cairo_set_source_rgba(cr, 0, 0, 0, alpha);
+                cairo_paint(cr);
+            }
             cairo_pattern_t* coverage = cairo_pop_group(cr);
             cairo_identity_matrix(cr);
-            if (alpha < 1) cairo_push_group(cr);
             cairo_set_source(cr, content);
             cairo_mask(cr, coverage);
-            if (alpha < 1) {
-                cairo_pop_group_to_source(cr);
-                cairo_paint_with_alpha(cr, alpha);
-            }
             cairo_pattern_destroy(coverage);
         } else {
             cairo_set_source(cr, content);
@@ -98,30 +340,32 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
         }
         cairo_pattern_destroy(content);
     }
-    if (clip) cairo_restore(cr);
+    if (saved) cairo_restore(cr);
 }
 
 }  // namespace
 
-void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
+void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache) {
     cairo_t* cr = cairo_create(target);
     // What no artwork covers shows as the game's cream, never black.
     cairo_set_source_rgb(cr, 1.0, 0xF6 / 255.0, 0xEC / 255.0);
     cairo_paint(cr);
     Matrix device = stage.deviceMatrix();
-    Pass pass{cr, device};
-    for (const auto& child : stage.children()) drawObject(pass, *child, device);
+    if (cache) cache->beginFrame();
+    Pass pass{cr, device, cache, targetArea(cr)};
+    drawChildren(pass, stage, device, Mode::Picture);
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
 
-void Renderer::renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m) {
-    Pass pass{cr, m * source.globalMatrix().inverted()};
-    if (auto* c = dynamic_cast<const Container*>(&source)) {
-        for (const auto& child : c->children()) drawObject(pass, *child, m);
+void Renderer::renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache* cache) {
+    Pass pass{cr, m * source.globalMatrix().inverted(), cache, targetArea(cr)};
+    if (dynamic_cast<const Container*>(&source)) {
+        drawChildren(pass, source, m, Mode::Picture);
     } else {
-        // A bare leaf: draw it as if it stood at the origin.
-        drawObject(pass, source, m * source.localMatrix().inverted());
+        // A bare leaf: its own drawing, whatever its placement, alpha or visibility,
+        // and even when it serves as a mask elsewhere (brush strokes are copied so).
+        drawLeaf(pass, source, m, 1, Mode::Picture);
     }
 }
 

@@ -6,15 +6,17 @@
 namespace rt {
 
 class DisplayObject;
+class RasterCache;
 class Stage;
 
-// Draws display trees with cairo, at whatever resolution the target has.
+// Draws display trees with cairo, at whatever resolution the target has. With a
+// raster cache, vector art that keeps its look between frames is blitted from it.
 class Renderer {
 public:
     // The whole device screen: the stage scaled and centred, spare room included.
-    static void renderStage(const Stage& stage, cairo_surface_t* target);
+    static void renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache = nullptr);
     // `source`'s content through `m` (its own placement ignored), as a bitmap draw.
-    static void renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m);
+    static void renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache* cache = nullptr);
 };
 
 }  // namespace rt

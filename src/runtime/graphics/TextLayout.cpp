@@ -74,24 +74,34 @@ TextLayout layoutText(const std::string& text, const TextFormat& format, double 
     return out;
 }
 
-void drawText(cairo_t* cr, const Text& text) {
+void drawText(cairo_t* cr, const Text& text, bool coverage) {
     const auto& f = text.format();
     auto layout = layoutText(text.text(), f, text.boxWidth());
     setFont(cr, f.size);
+    auto source = [&](std::uint32_t c) {
+        if (coverage)
+            cairo_set_source_rgb(cr, 0, 0, 0);
+        else
+            cairo_set_source_rgb(cr, channel(c, 16), channel(c, 8), channel(c, 0));
+    };
     for (const auto& line : layout.lines) {
         cairo_new_path(cr);
         cairo_move_to(cr, line.x, line.baseline);
-        cairo_text_path(cr, line.text.c_str());
-        if (f.outlineWidth > 0) {
-            cairo_set_source_rgb(cr, channel(f.outlineColor, 16), channel(f.outlineColor, 8),
-                                 channel(f.outlineColor, 0));
-            cairo_set_line_width(cr, f.outlineWidth * 2);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(cr);
+        if (f.outlineWidth <= 0) {
+            // Plain glyphs come from cairo's glyph cache, far quicker than outlines.
+            source(f.color);
+            cairo_show_text(cr, line.text.c_str());
+            continue;
         }
-        cairo_set_source_rgb(cr, channel(f.color, 16), channel(f.color, 8), channel(f.color, 0));
+        cairo_text_path(cr, line.text.c_str());
+        source(f.outlineColor);
+        cairo_set_line_width(cr, f.outlineWidth * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+        source(f.color);
         cairo_fill(cr);
     }
+    cairo_new_path(cr);
 }
 
 }  // namespace rt

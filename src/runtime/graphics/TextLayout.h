@@ -23,7 +23,8 @@ struct TextLayout {
 // The bundled font (loaded once through FreeType).
 cairo_font_face_t* gameFontFace();
 TextLayout layoutText(const std::string& text, const TextFormat& format, double boxWidth);
-// Draws a laid-out text with the context's current transform.
-void drawText(cairo_t* cr, const Text& text);
+// Draws a laid-out text with the context's current transform; as coverage, the
+// glyphs and their outline paint opaque (for masks).
+void drawText(cairo_t* cr, const Text& text, bool coverage = false);
 
 }  // namespace rt

@@ -1,0 +1,271 @@
+#include "runtime/graphics/RasterCache.h"
+
+#include <cmath>
+#include <vector>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/graphics/BitmapData.h"
+
+namespace rt {
+
+struct RasterCache::Entry {
+    std::weak_ptr<const DisplayObject> owner;  // tells a new object at a reused address apart
+    std::uint64_t contentKey = 0;
+    double a = 0, b = 0, c = 0, d = 0;  // the transform without its translation
+    bool seen = false;                  // key above was seen in an earlier frame
+    cairo_surface_t* surface = nullptr;
+    double tx = 0, ty = 0;  // translation the raster was made at
+    int left = 0, top = 0;  // device pixel of the raster's top-left, at (tx, ty)
+    int width = 0, height = 0;
+    bool coversAll = false;         // the whole content is in the raster, not only what showed
+    double lastTx = 0, lastTy = 0;  // translation it was last drawn at
+    std::uint64_t lastUsed = 0;
+};
+
+struct RasterCache::Sprite {
+    std::weak_ptr<const BitmapData> owner;  // tells a new bitmap at a reused address apart
+    cairo_surface_t* surface = nullptr;
+    double originX = 0, originY = 0;  // where the bitmap's origin lies in the picture
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+std::size_t RasterCache::SpriteHash::operator()(const SpriteKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.bitmap);
+    for (std::uint64_t v :
+         {k.revision, std::uint64_t(k.turn), std::uint64_t(k.scaleX), std::uint64_t(k.scaleY), std::uint64_t(k.smooth)})
+        h = (h ^ std::size_t(v)) * 0x100000001B3ull;
+    return h;
+}
+
+namespace {
+// Transparent border: a smooth blit fades out at the edge, and miter tips a little
+// beyond the bounds of the path still show.
+constexpr int kPad = 4;
+
+bool sameLinear(double a, double b, double c, double d, const Matrix& m) {
+    return a == m.a && b == m.b && c == m.c && d == m.d;
+}
+
+struct PixelBox {
+    int left, top, right, bottom;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+PixelBox roundOut(const Rect& r) {
+    return {int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.right())), int(std::ceil(r.bottom()))};
+}
+}  // namespace
+
+RasterCache::RasterCache(std::size_t byteBudget, int keepFrames) : byteBudget_(byteBudget), keepFrames_(keepFrames) {}
+
+RasterCache::~RasterCache() { clear(); }
+
+void RasterCache::dropSprites(std::uint64_t olderThan) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        Sprite& sp = it->second;
+        if (!sp.owner.expired() && frame_ - sp.lastUsed <= olderThan) {
+            ++it;
+            continue;
+        }
+        cairo_surface_destroy(sp.surface);
+        spriteBytes_ -= sp.bytes;
+        it = sprites_.erase(it);
+    }
+}
+
+bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth,
+                              const Matrix& m, double alpha) {
+    int w = bitmap->width(), h = bitmap->height();
+    if (w > 256 || h > 256) return false;
+    double sx = std::hypot(m.a, m.b);
+    if (sx == 0) return true;  // nothing to see
+    double det = m.determinant();
+    if (std::abs(m.a * m.c + m.b * m.d) > 1e-6 * std::abs(det)) return false;  // skewed
+    double sy = det / sx;                                                      // negative when flipped
+    constexpr double kStep = 1.01;
+    int turn = int(std::lround(std::atan2(m.b, m.a) * 180 / M_PI));
+    int scaleX = int(std::lround(std::log(sx) / std::log(kStep)));
+    int scaleY = int(std::lround(std::log(std::abs(sy)) / std::log(kStep))) * 2 + (sy < 0 ? 1 : 0);
+    SpriteKey key{bitmap.get(), bitmap->revision(), turn, scaleX, scaleY, smooth};
+    Sprite& sp = sprites_[key];
+    if (sp.surface && (sp.owner.expired() || sp.owner.lock() != bitmap)) {
+        cairo_surface_destroy(sp.surface);
+        spriteBytes_ -= sp.bytes;
+        sp = Sprite{};
+    }
+    if (!sp.surface) {
+        double r = turn * M_PI / 180, qx = std::pow(kStep, scaleX), qy = std::pow(kStep, scaleY / 2);
+        if (sy < 0) qy = -qy;
+        Matrix q{qx * std::cos(r), qx * std::sin(r), -qy * std::sin(r), qy * std::cos(r), 0, 0};
+        PixelBox box = roundOut(q.applyToRect({0, 0, double(w), double(h)}));
+        box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
+        int pw = box.right - box.left, ph = box.bottom - box.top;
+        sp.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+        sp.owner = bitmap;
+        sp.originX = -box.left, sp.originY = -box.top;
+        sp.bytes = std::size_t(pw) * ph * 4;
+        spriteBytes_ += sp.bytes;
+        cairo_t* rc = cairo_create(sp.surface);
+        cairo_matrix_t cm{q.a, q.b, q.c, q.d, sp.originX, sp.originY};
+        cairo_set_matrix(rc, &cm);
+        cairo_set_source_surface(rc, bitmap->surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(rc), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        cairo_paint(rc);
+        cairo_destroy(rc);
+        cairo_surface_flush(sp.surface);
+    }
+    sp.lastUsed = frame_;
+    double x = m.tx - sp.originX, y = m.ty - sp.originY;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, sp.surface, x, y);
+    bool between = x != std::round(x) || y != std::round(y);
+    cairo_pattern_set_filter(cairo_get_source(cr), between ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    approximate_ = true;
+    // Over their share of the budget, sprite pictures go unless this frame used them.
+    if (spriteBytes_ > byteBudget_ / 4) dropSprites(std::uint64_t(keepFrames_) / 2);
+    if (spriteBytes_ > byteBudget_ / 4) dropSprites(0);
+    return true;
+}
+
+void RasterCache::clear() {
+    for (auto& [_, sp] : sprites_) cairo_surface_destroy(sp.surface);
+    sprites_.clear();
+    spriteBytes_ = 0;
+    for (auto& [_, e] : entries_) release(e);
+    entries_.clear();
+    looks_.clear();
+    bytes_ = 0;
+}
+
+void RasterCache::release(Entry& e) {
+    if (!e.surface) return;
+    bytes_ -= std::size_t(e.width) * e.height * 4;
+    cairo_surface_destroy(e.surface);
+    e.surface = nullptr;
+}
+
+void RasterCache::beginFrame() {
+    ++frame_;
+    approximate_ = false;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > std::uint64_t(keepFrames_)) {
+            release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    dropSprites(std::uint64_t(keepFrames_));
+    // A look not recorded last frame belongs to an object no longer drawn, maybe gone.
+    for (auto it = looks_.begin(); it != looks_.end();)
+        it = it->second.frame + 1 < frame_ ? looks_.erase(it) : std::next(it);
+}
+
+bool RasterCache::steady(const DisplayObject& object, std::uint64_t look) {
+    auto [it, added] = looks_.try_emplace(&object, Look{look, frame_});
+    if (added) return false;
+    bool same = it->second.key == look && it->second.frame + 1 >= frame_;
+    it->second = {look, frame_};
+    return same;
+}
+
+void RasterCache::evictFor(std::size_t wanted) {
+    while (bytes_ + wanted > byteBudget_) {
+        Entry* oldest = nullptr;
+        for (auto& [_, e] : entries_)
+            if (e.surface && (!oldest || e.lastUsed < oldest->lastUsed)) oldest = &e;
+        if (!oldest) return;
+        release(*oldest);
+    }
+}
+
+bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
+                       double alpha, const Rect& localBounds, const Rect& area,
+                       const std::function<void(cairo_t*)>& paint, int slot, bool provenSteady) {
+    if (localBounds.empty()) return true;  // nothing to draw
+    Rect device = m.applyToRect(localBounds);
+    Rect visible = device.intersected(area);
+    if (visible.empty()) return true;  // wholly off screen
+
+    Entry& e = entries_[{&object, slot}];
+    auto self = object.weak_from_this();
+    if (e.owner.owner_before(self) || self.owner_before(e.owner) || e.owner.expired()) {
+        release(e);
+        e = Entry{};
+        e.owner = self;
+    }
+    e.lastUsed = frame_;
+
+    bool sameKey = e.seen && e.contentKey == contentKey && sameLinear(e.a, e.b, e.c, e.d, m);
+    if (!sameKey) {
+        release(e);
+        e.contentKey = contentKey;
+        e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d;
+        e.seen = true;
+        if (!provenSteady) return false;
+    }
+
+    double dx = m.tx - e.tx, dy = m.ty - e.ty;
+    bool between = dx != std::round(dx) || dy != std::round(dy);
+    bool atRest = m.tx == e.lastTx && m.ty == e.lastTy;
+    e.lastTx = m.tx, e.lastTy = m.ty;
+    // A smooth blit between whole pixels softens edges a little: fine while moving,
+    // but once the object has come to rest its raster is made again, exactly.
+    if (e.surface && between && atRest) release(e);
+    if (e.surface && !e.coversAll) {
+        // Only what showed was kept: the part showing now must lie inside it.
+        PixelBox need = roundOut(visible);
+        double l = e.left + dx, t = e.top + dy;
+        if (need.left < l || need.top < t || need.right > l + e.width || need.bottom > t + e.height) release(e);
+    }
+
+    if (!e.surface) {
+        // Keep the whole content when it is not much bigger than the visible part,
+        // so that it can move on and off screen without being drawn again.
+        bool whole = device.width * device.height <= 2 * area.width * area.height;
+        PixelBox box = roundOut(whole ? device : visible);
+        box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
+        int w = box.right - box.left, h = box.bottom - box.top;
+        std::size_t need = std::size_t(w) * h * 4;
+        if (box.empty() || need > byteBudget_ / 4) return false;
+        evictFor(need);
+        e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(e.surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(e.surface);
+            e.surface = nullptr;
+            return false;
+        }
+        e.width = w, e.height = h, e.left = box.left, e.top = box.top;
+        e.tx = m.tx, e.ty = m.ty, e.coversAll = whole;
+        bytes_ += need;
+        cairo_t* rc = cairo_create(e.surface);
+        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx - box.left, m.ty - box.top};
+        cairo_set_matrix(rc, &cm);
+        paint(rc);
+        cairo_destroy(rc);
+        cairo_surface_flush(e.surface);
+        dx = dy = 0;
+    }
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.surface, e.left + dx, e.top + dy);
+    between = dx != std::round(dx) || dy != std::round(dy);
+    cairo_pattern_set_filter(cairo_get_source(cr), between ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    approximate_ = approximate_ || between;
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,102 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/core/Geometry.h"
+
+namespace rt {
+
+class BitmapData;
+class DisplayObject;
+
+// Keeps the rasterisation of art (shapes, texts, scaled or turned bitmaps, whole
+// unchanging subtrees and runs of unchanging siblings) at the scale and rotation it
+// is shown with, so that a frame mostly blits pixels instead of filling paths again.
+// An entry is made once an object has looked the same (content and the
+// non-translation part of its device transform) in two frames running; objects that
+// change every frame are drawn directly, except turning bitmaps, which share
+// pictures made at whole degrees. Moving an object only moves its pixels: it is
+// blitted at its new place, between whole pixels by a smooth filter, and made again
+// exactly once it rests. Entries unused for `keepFrames` frames go, and the total
+// stays under `byteBudget` by dropping the least recently used.
+class RasterCache {
+public:
+    explicit RasterCache(std::size_t byteBudget = std::size_t(96) << 20, int keepFrames = 60);
+    ~RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+
+    // Call once per frame before drawing: ages and drops entries.
+    void beginFrame();
+    // Draws `object` through `m` onto `cr` (whose transform this ignores) with
+    // `alpha`, from the cache when it can. `contentKey` changes whenever the content
+    // changes; `localBounds` is where the content can reach in the object's own
+    // units; `area` is the part of the device that can show, in device pixels.
+    // `paint` draws the content with the context's current transform. Returns false
+    // when the caller should draw directly instead.
+    // `slot` tells apart several pictures tied to one object (the object itself, or
+    // the run of siblings it begins). `provenSteady`: the caller knows the content
+    // looked the same last frame, so the picture is worth making now.
+    bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
+              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint, int slot = 0,
+              bool provenSteady = false);
+    // Draws a bitmap that turns or grows from frame to frame (a particle, say) from
+    // pictures shared by every user of the bitmap, made at the nearest whole degree
+    // of turn and 1% step of scale. False when `m` skews or the bitmap is large:
+    // draw it directly then.
+    bool drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth, const Matrix& m,
+                     double alpha);
+    // Records how `object` looks this frame; true when it looked the same in the
+    // previous frame. Runs of such siblings are worth keeping as one picture.
+    bool steady(const DisplayObject& object, std::uint64_t look);
+
+    // Something in the last frame was blitted between whole pixels, softened a
+    // little; drawing the same frame again draws it exactly.
+    bool approximate() const { return approximate_; }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t entries() const { return entries_.size(); }
+    void clear();
+
+private:
+    struct Entry;
+    void evictFor(std::size_t bytes);
+    void release(Entry& e);
+
+    struct SlotHash {
+        std::size_t operator()(const std::pair<const DisplayObject*, int>& k) const {
+            return std::hash<const void*>{}(k.first) ^ std::size_t(k.second);
+        }
+    };
+    struct Look {
+        std::uint64_t key;
+        std::uint64_t frame;
+    };
+    std::unordered_map<std::pair<const DisplayObject*, int>, Entry, SlotHash> entries_;
+    std::unordered_map<const DisplayObject*, Look> looks_;
+    struct Sprite;
+    struct SpriteKey {
+        const BitmapData* bitmap;
+        std::uint64_t revision;
+        int turn, scaleX, scaleY;
+        bool smooth;
+        bool operator==(const SpriteKey&) const = default;
+    };
+    struct SpriteHash {
+        std::size_t operator()(const SpriteKey& k) const;
+    };
+    std::unordered_map<SpriteKey, Sprite, SpriteHash> sprites_;
+    std::size_t spriteBytes_ = 0;
+    void dropSprites(std::uint64_t olderThan);  // frames since last use
+    std::size_t byteBudget_;
+    int keepFrames_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+    bool approximate_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestPixels.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/graphics/RasterCache.h"
+#include "runtime/graphics/Renderer.h"
+
+using namespace rt;
+
+namespace {
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(720, 1280);
+    cairo_surface_t* cached = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    Scene() { stage->setDeviceSize(360, 640); }
+    ~Scene() {
+        cairo_surface_destroy(cached);
+        cairo_surface_destroy(direct);
+    }
+    int frame(RasterCache& cache) {
+        Renderer::renderStage(*stage, cached, &cache);
+        Renderer::renderStage(*stage, direct);
+        return pixels::largestDifference(cached, direct);
+    }
+};
+}  // namespace
+
+TEST(RenderCache, StaysWithinItsBudgetAndLetsUnusedPicturesGo) {
+    Scene s;
+    for (int i = 0; i < 40; ++i) {
+        auto blob = std::make_shared<Shape>();
+        blob->graphics().lineStyle(4, 0x6B3B7A).beginFill(0xFFB3D9 + i).drawEllipse(0, 0, 200, 160).endFill();
+        blob->setPosition((i % 5) * 120, (i / 5) * 150);
+        s.stage->addChild(blob);
+        // A pause between siblings breaks them into runs of two, each its own picture.
+        if (i % 2) s.stage->addChild(std::make_shared<Shape>())->setRotation(i);
+    }
+    const std::size_t budget = 300 * 1024;
+    RasterCache cache(budget, 5);
+    for (int f = 0; f < 6; ++f) {
+        for (const auto& child : s.stage->children())
+            if (child->kind() == DisplayKind::Shape && static_cast<Shape&>(*child).graphics().empty())
+                child->setRotation(child->rotation() + 1);  // keeps the pauses changing
+        EXPECT_LE(s.frame(cache), 2) << f;
+        EXPECT_LE(cache.bytes(), budget) << f;
+    }
+    EXPECT_GT(cache.bytes(), 0u);
+    s.stage->removeChildren();
+    for (int f = 0; f < 7; ++f) s.frame(cache);
+    EXPECT_EQ(cache.bytes(), 0u);
+    EXPECT_EQ(cache.entries(), 0u);
+}
+
+TEST(RenderCache, TurningSpritesShareTheirPicturesAndCloseToExact) {
+    Scene s;
+    auto data = std::make_shared<BitmapData>(32, 32, true, 0);
+    data->fillRect({4, 4, 24, 24}, 0xFFE85D9F);
+    std::vector<std::shared_ptr<Bitmap>> sprites;
+    for (int i = 0; i < 50; ++i) {
+        auto b = std::make_shared<Bitmap>(data);
+        b->setPosition(40 + (i % 10) * 64, 60 + (i / 10) * 200);
+        b->setAlpha(0.7);
+        s.stage->addChild(b);
+        sprites.push_back(b);
+    }
+    RasterCache cache;
+    for (int f = 0; f < 4; ++f) {
+        for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(f * 10 + double(i % 3) * 0.25);
+        // Turned to within half a degree of the truth: edges may differ, the rest must not.
+        cairo_surface_t* c = s.cached;
+        s.frame(cache);
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            Point centre = sprites[i]->localToGlobal({16, 16});
+            int x = int(centre.x / 2), y = int(centre.y / 2);
+            EXPECT_TRUE(pixels::near(pixels::at(c, x, y), pixels::at(s.direct, x, y), 3)) << f << " " << i;
+        }
+    }
+    EXPECT_LE(cache.bytes(), std::size_t(96) << 20);
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+// Pixel checks shared by the renderer's tests.
+namespace pixels {
+
+inline int channel(std::uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+
+// Every channel of two 0xAARRGGBB values within `tolerance`.
+inline ::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expected, int tolerance = 3) {
+    for (int shift : {24, 16, 8, 0})
+        if (std::abs(channel(actual, shift) - channel(expected, shift)) > tolerance)
+            return ::testing::AssertionFailure() << std::hex << "0x" << actual << " is not near 0x" << expected;
+    return ::testing::AssertionSuccess();
+}
+
+// A pixel of an RGB24 or ARGB32 image surface as 0xAARRGGBB (premultiplied as stored).
+inline std::uint32_t at(cairo_surface_t* s, int x, int y) {
+    cairo_surface_flush(s);
+    auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    std::uint32_t p;
+    std::memcpy(&p, row + 4 * x, 4);
+    if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24) p |= 0xFF000000u;
+    return p;
+}
+
+// The largest difference of any channel between two surfaces of the same size.
+inline int largestDifference(cairo_surface_t* a, cairo_surface_t* b) {
+    int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    int worst = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = at(a, x, y), q = at(b, x, y);
+            for (int shift : {24, 16, 8, 0}) worst = std::max(worst, std::abs(channel(p, shift) - channel(q, shift)));
+        }
+    return worst;
+}
+
+}  // namespace pixels
