@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/graphics/CairoPaint.h"
 #include "runtime/graphics/SvgPath.h"
 
 namespace rt {
@@ -118,38 +119,9 @@ const std::vector<DrawingRun>& Graphics::runs() const {
 }
 
 Rect Graphics::bounds() const {
+    // The box of what is painted, as the renderer paints it.
     if (boundsRevision_ == revision_) return bounds_;
-    BoundsAccumulator acc;
-    for (const auto& run : runs()) {
-        BoundsAccumulator part;
-        for (std::size_t i = run.first; i < run.last; ++i) {
-            std::visit(
-                [&](const auto& c) {
-                    using T = std::decay_t<decltype(c)>;
-                    if constexpr (std::is_same_v<T, cmd::MoveTo> || std::is_same_v<T, cmd::LineTo>) {
-                        part.add(c.x, c.y);
-                    } else if constexpr (std::is_same_v<T, cmd::CurveTo>) {
-                        part.add(c.cx, c.cy), part.add(c.x, c.y);
-                    } else if constexpr (std::is_same_v<T, cmd::CubicTo>) {
-                        part.add(c.c1x, c.c1y), part.add(c.c2x, c.c2y), part.add(c.x, c.y);
-                    } else if constexpr (std::is_same_v<T, cmd::DrawRect> || std::is_same_v<T, cmd::DrawEllipse> ||
-                                         std::is_same_v<T, cmd::DrawRoundRect>) {
-                        part.add(c.x, c.y), part.add(c.x + c.w, c.y + c.h);
-                    } else if constexpr (std::is_same_v<T, cmd::DrawCircle>) {
-                        part.add(c.x - c.r, c.y - c.r), part.add(c.x + c.r, c.y + c.r);
-                    }
-                },
-                commands_[i]);
-        }
-        if (!part.any()) continue;
-        Rect r = part.rect();
-        if (run.line) {
-            double h = run.line->thickness / 2;
-            r = {r.x - h, r.y - h, r.width + 2 * h, r.height + 2 * h};
-        }
-        acc.add(r);
-    }
-    bounds_ = acc.rect();
+    bounds_ = drawnBounds(*this);
     boundsRevision_ = revision_;
     return bounds_;
 }

@@ -6,6 +6,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/graphics/RasterCache.h"
 #include "runtime/graphics/Renderer.h"
 #include "runtime/platform/SdlWindow.h"
 
@@ -22,7 +23,14 @@ bool exitAsked(Runtime& runtime) {
 }  // namespace
 
 void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo_surface_t*)> render) {
-    if (!render) render = [&runtime](cairo_surface_t* target) { Renderer::renderStage(runtime.stage(), target); };
+    // Pictures of the vector art that did not change are kept from frame to frame.
+    RasterCache cache;
+    bool softened = false;
+    if (!render)
+        render = [&runtime, &cache, &softened](cairo_surface_t* target) {
+            Renderer::renderStage(runtime.stage(), target, &cache);
+            softened = cache.approximate();
+        };
     const double frameMs = 1000.0 / runtime.fps();
     double due = static_cast<double>(SDL_GetTicks64());
     std::uint64_t drawn = 0;
@@ -35,7 +43,8 @@ void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo
         // Nothing changed, nothing drawn; the picture is shown again now and then
         // in case the desktop lost it.
         window.updateCursor();
-        bool changed = DisplayObject::revision() != drawn;
+        // Art that moved last frame is drawn once more at rest, exactly.
+        bool changed = DisplayObject::revision() != drawn || softened;
         if (!window.minimised() && (changed || ++framesSincePresent >= 30)) {
             if (changed) render(window.surface());
             drawn = DisplayObject::revision();

@@ -1,0 +1,61 @@
+// The game's own screens, drawn as the window draws them (with the raster cache),
+// while their art animates: the intro with its hovering fairy and the hub.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <chrono>
+
+#include "GameEntry.h"
+#include "runtime/Runtime.h"
+#include "runtime/graphics/RasterCache.h"
+#include "runtime/graphics/Renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Steps the game `frames` times with a tap at the stage point first, drawing nothing.
+void play(rt::Runtime& runtime, int frames, double tapX = -1, double tapY = -1) {
+    if (tapX >= 0) {
+        runtime.stage().post(rt::input::PointerDown{tapX, tapY});
+        runtime.step();
+        runtime.stage().post(rt::input::PointerUp{tapX, tapY});
+    }
+    for (int i = 0; i < frames; ++i) runtime.step();
+}
+
+void screen(benchmark::State& state, bool hub) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    rt::RuntimeConfig config;
+    config.deviceWidth = w, config.deviceHeight = h;
+    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+    game::launch();
+    play(runtime, 3);
+    if (hub) {
+        auto play_btn = runtime.stage().findByName("playBtn");
+        auto c = play_btn->bounds().centre();
+        play(runtime, 90, c.x, c.y);
+    }
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    rt::RasterCache cache;
+    for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+    double total = 0;
+    for (auto _ : state) {
+        runtime.step();
+        auto start = Clock::now();
+        rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    cairo_surface_destroy(target);
+    double ms = total / double(state.iterations());
+    state.counters["ms"] = ms;
+    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+}
+
+void introScreen(benchmark::State& state) { screen(state, false); }
+void villageScreen(benchmark::State& state) { screen(state, true); }
+
+}  // namespace
+
+BENCHMARK(introScreen)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
+BENCHMARK(villageScreen)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
