@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "com/data/Repository.h"
+#include "support/GameSession.h"
+
+using game::Repository;
+
+class Buttons : public ::testing::Test {
+protected:
+    test::GameSession game;
+    void press(const rt::DisplayObject& o) {
+        auto c = o.bounds().centre();
+        game.stage().post(rt::input::PointerDown{c.x, c.y});
+        game.frames();
+    }
+};
+
+TEST_F(Buttons, PressGivesAndSlidingOffRestoresWithOneSound) {
+    auto play = game.find("playBtn");
+    ASSERT_TRUE(play);
+    int before = game.trace.count("sound", "buttonSound");
+    press(*play);
+    EXPECT_DOUBLE_EQ(play->scaleX(), 0.9);
+    EXPECT_DOUBLE_EQ(play->scaleY(), 0.9);
+    game.stage().post(rt::input::PointerMove{5, 5});
+    game.stage().post(rt::input::PointerUp{5, 5});
+    game.frames();
+    EXPECT_DOUBLE_EQ(play->scaleX(), 1);
+    EXPECT_EQ(game.trace.count("sound", "buttonSound"), before + 1);
+    EXPECT_EQ(Repository::GAME_STATE, "introScreen");  // no click: nothing started
+}
+
+TEST_F(Buttons, MoreGamesAndPrivacyOpenTheirAddresses) {
+    game.tap("moreGamesBtn");
+    EXPECT_EQ(game.trace.last("url").value("address", ""), Repository::MORE_GAMES_LINK);
+    game.tap("privacyBtn");
+    EXPECT_EQ(game.trace.last("url").value("address", ""), Repository::PRIVACY_POLICY_LINK);
+    EXPECT_EQ(Repository::GAME_STATE, "introScreen");
+}
+
+TEST_F(Buttons, TheBackKeyWaitsWhileTheMenuIsOpen) {
+    game.tap("playBtn");
+    game.frames(85);
+    game.tap("menuBtn");
+    EXPECT_TRUE(Repository::menuOpened);
+    game.rearmBack();
+    game.back();
+    EXPECT_EQ(Repository::GAME_STATE, "villageScreen");
+    EXPECT_FALSE(game.find("yesBtn"));
+    game.tap("menuBtn");
+    EXPECT_FALSE(Repository::menuOpened);
+    game.rearmBack();
+    game.back();
+    EXPECT_EQ(Repository::GAME_STATE, "quitScreen");
+}
+
+TEST_F(Buttons, TheSoundSettingCarriesFromTheIntroToTheMenuBarAndBack) {
+    game.tap("soundBtn");  // off on the intro
+    game.tap("playBtn");
+    game.frames(85);
+    auto barSound = std::dynamic_pointer_cast<rt::Clip>(game.find("soundBtn"));  // the hub's is the bar's
+    ASSERT_TRUE(barSound);
+    EXPECT_EQ(barSound->currentFrame(), 2);
+    game.tap("menuBtn");
+    game.frames(20);
+    game.tap("soundBtn");  // on again in the bar
+    EXPECT_EQ(Repository::FX_VOLUME, 1);
+    game.tap("menuBtn");
+    game.frames(20);
+    game.rearmBack();
+    game.back();
+    game.tap("yesBtn");  // back to the intro, which shows the sound on
+    EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(game.find("soundBtn"))->currentFrame(), 1);
+}
