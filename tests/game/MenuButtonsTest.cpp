@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/CapturingPictures.h"
+#include "support/TraceRecorder.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,32 +25,6 @@ constexpr std::uint32_t ControlRed = 0xFF0000;
 constexpr std::uint32_t BarBlue = 0x0000FF;
 constexpr std::uint32_t DarkLayer = 0x101010;
 constexpr std::uint32_t Meadow = 0x9BDB6A;
-
-class CapturingPictures : public rt::PictureLibrary {
-public:
-    bool add(const rt::BitmapData& picture, const std::string& nameHint) override {
-        pictures.push_back(picture.clone());
-        names.push_back(nameHint);
-        return true;
-    }
-    std::vector<std::shared_ptr<rt::BitmapData>> pictures;
-    std::vector<std::string> names;
-};
-
-class Recorder : public rt::TraceSink {
-public:
-    void record(const std::string& kind, nlohmann::json fields) override {
-        fields["kind"] = kind;
-        lines.push_back(std::move(fields));
-    }
-    int sounds(const std::string& name) const {
-        int n = 0;
-        for (const auto& l : lines)
-            if (l["kind"] == "sound" && l["name"] == name) ++n;
-        return n;
-    }
-    std::vector<nlohmann::json> lines;
-};
 
 std::shared_ptr<rt::Shape> box(double x, double y, double w, double h, std::uint32_t rgb) {
     auto s = std::make_shared<rt::Shape>();
@@ -100,14 +77,12 @@ protected:
         Repository::resetToDefaults();
         game::FxSound::player().reset();
         game::MusicSound::player().reset();
-        rt::setTraceSink(&trace);
-        auto fake = std::make_unique<CapturingPictures>();
+        auto fake = std::make_unique<test::CapturingPictures>();
         pictures = fake.get();
         t.runtime().services().pictures = std::move(fake);
         defineStandIns();
         game::registerMenuBarClasses(rt::library());
     }
-    void TearDown() override { rt::setTraceSink(nullptr); }
 
     // A screen of `state` with a meadow background and the named controls as red
     // squares, and the bar placed at its lower edge.
@@ -149,9 +124,9 @@ protected:
         t.frames(15);
     }
 
-    Recorder trace;
+    test::TraceRecorder trace;
     test::TestRuntime t;
-    CapturingPictures* pictures = nullptr;
+    test::CapturingPictures* pictures = nullptr;
     std::shared_ptr<rt::Clip> host;
     std::shared_ptr<menuButtons> bar;
 };
@@ -266,11 +241,11 @@ TEST_F(MenuButtonsTest, OnTheHubTheFoldedBarShowsOnlyTheMenuButton) {
 TEST_F(MenuButtonsTest, PressedButtonsGiveAndSound) {
     openScreen("hairScreen");
     unfold();
-    int before = trace.sounds("buttonSound");
+    int before = trace.count("sound", "buttonSound");
     pressOn(part("rateBtn"));
     EXPECT_DOUBLE_EQ(part("rateBtn").scaleX(), 0.9);
     EXPECT_DOUBLE_EQ(part("rateBtn").scaleY(), 0.9);
-    EXPECT_EQ(trace.sounds("buttonSound"), before + 1);
+    EXPECT_EQ(trace.count("sound", "buttonSound"), before + 1);
     release(part("rateBtn"));
     EXPECT_DOUBLE_EQ(part("rateBtn").scaleX(), 1);
 
@@ -285,7 +260,7 @@ TEST_F(MenuButtonsTest, PressedButtonsGiveAndSound) {
 
     pressOn(darkLayer());
     EXPECT_DOUBLE_EQ(darkLayer().scaleX(), 1);
-    EXPECT_EQ(trace.sounds("buttonSound"), before + 2) << "the dark layer is no button";
+    EXPECT_EQ(trace.count("sound", "buttonSound"), before + 2) << "the dark layer is no button";
 }
 
 TEST_F(MenuButtonsTest, RateOpensTheStorePage) {
@@ -350,7 +325,7 @@ TEST_P(SavedPictureRows, LeaveTheControlsOutOfThePicture) {
 
     EXPECT_TRUE(bar->visible());
     for (const auto& name : row.controls) EXPECT_TRUE(control(name).visible()) << name;
-    EXPECT_EQ(trace.sounds("saveSound"), 1);
+    EXPECT_EQ(trace.count("sound", "saveSound"), 1);
     EXPECT_FALSE(Repository::menuOpened);
 }
 
@@ -371,7 +346,7 @@ TEST_F(MenuButtonsTest, SavingWhereNoPictureBelongsOnlySoundsAndFolds) {
     openScreen("tutorialPhoto", {"moreGamesBtn"});
     unfold();
     t.tap(part("saveBtn"));
-    EXPECT_EQ(trace.sounds("saveSound"), 1);
+    EXPECT_EQ(trace.count("sound", "saveSound"), 1);
     EXPECT_FALSE(Repository::menuOpened);
     EXPECT_TRUE(pictures->pictures.empty());
     EXPECT_EQ(host->childByName("instance"), nullptr);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/CapturingPictures.h"
+#include "support/TraceRecorder.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,28 +24,6 @@ using game::saveJpg;
 constexpr std::uint32_t Red = 0xFFFF0000;
 constexpr std::uint32_t White = 0xFFFFFFFF;
 
-class CapturingPictures : public rt::PictureLibrary {
-public:
-    bool add(const rt::BitmapData& picture, const std::string& nameHint) override {
-        if (refuse) return false;
-        pictures.push_back(picture.clone());
-        names.push_back(nameHint);
-        return true;
-    }
-    bool refuse = false;
-    std::vector<std::shared_ptr<rt::BitmapData>> pictures;
-    std::vector<std::string> names;
-};
-
-class Recorder : public rt::TraceSink {
-public:
-    void record(const std::string& kind, nlohmann::json fields) override {
-        fields["kind"] = kind;
-        lines.push_back(std::move(fields));
-    }
-    std::vector<nlohmann::json> lines;
-};
-
 std::shared_ptr<rt::Shape> square(double x, double y, double size, std::uint32_t rgb) {
     auto s = std::make_shared<rt::Shape>();
     s->graphics().beginFill(rgb & 0xFFFFFF);
@@ -58,16 +39,14 @@ protected:
         game::Repository::resetToDefaults();
         game::FxSound::player().reset();
         game::MusicSound::player().reset();
-        auto fake = std::make_unique<CapturingPictures>();
+        auto fake = std::make_unique<test::CapturingPictures>();
         pictures = fake.get();
         t.runtime().services().pictures = std::move(fake);
-        rt::setTraceSink(&trace);
     }
-    void TearDown() override { rt::setTraceSink(nullptr); }
 
-    Recorder trace;
+    test::TraceRecorder trace;
     test::TestRuntime t;
-    CapturingPictures* pictures = nullptr;
+    test::CapturingPictures* pictures = nullptr;
 };
 
 TEST_F(SaveJpgTest, DrawsTheHolderFromItsOwnOriginOntoWhite) {
