@@ -18,4 +18,4 @@ ctest --preset ci -j"$jobs"
 echo "== asan build and tests"
 cmake --preset ci-asan >/dev/null
 cmake --build --preset ci-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 GG_SANITIZED=1 ctest --preset ci-asan -j"$jobs"
+ctest --preset ci-asan -j"$jobs"
