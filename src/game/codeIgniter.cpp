@@ -208,7 +208,10 @@ void codeIgniter::closeQuitConfirmation() {
 }
 
 void codeIgniter::deactivate() {
-    soundWasOn = Repository::FX_VOLUME == 1;
+    // The launch volume 0.5 counts as sound on like every other test of the sound
+    // state does; testing for exactly 1 would turn the sound off for good after the
+    // first trip to the background.
+    soundWasOn = Repository::soundOn();
     Repository::setSoundOn(false);
     FxSound::SetVolume(Repository::FX_VOLUME);
     MusicSound::SetVolume(Repository::MUSIC_VOLUME);

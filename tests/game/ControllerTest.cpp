@@ -108,6 +108,15 @@ TEST_F(Controller, TheBackgroundSilencesAndTheReturnRestoresTheSoundState) {
     }
 }
 
+TEST_F(Controller, TheBackgroundRightAfterLaunchKeepsTheSoundOn) {
+    ASSERT_EQ(Repository::FX_VOLUME, 0.5);
+    game.stage().post(rt::input::Deactivate{});
+    game.stage().post(rt::input::Activate{});
+    game.frames();
+    EXPECT_EQ(Repository::FX_VOLUME, 1);
+    EXPECT_EQ(Repository::MUSIC_VOLUME, 0.3);
+}
+
 TEST_F(Controller, TheFirstActivationTurnsTheSoundOn) {
     game.stage().post(rt::input::Activate{});
     game.frames();
