@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "GameEntry.h"
@@ -59,3 +60,40 @@ void villageScreen(benchmark::State& state) { screen(state, true); }
 
 BENCHMARK(introScreen)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
 BENCHMARK(villageScreen)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// From the tap on play to the hub at rest: the slowest frame, the one a player would
+// feel as a stutter, and the average.
+void introToHub(benchmark::State& state) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    double worst = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        rt::RuntimeConfig config;
+        config.deviceWidth = w, config.deviceHeight = h;
+        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+        game::launch();
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        rt::RasterCache cache;
+        for (int i = 0; i < 5; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        auto c = runtime.stage().findByName("playBtn")->bounds().centre();
+        runtime.stage().post(rt::input::PointerDown{c.x, c.y});
+        runtime.step();
+        runtime.stage().post(rt::input::PointerUp{c.x, c.y});
+        for (int i = 0; i < 90; ++i) {
+            runtime.step();
+            auto start = Clock::now();
+            rt::Renderer::renderStage(runtime.stage(), target, &cache);
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            worst = std::max(worst, ms), total += ms, ++frames;
+        }
+        cairo_surface_destroy(target);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["mean_ms"] = total / frames;
+}
+
+}  // namespace
+
+BENCHMARK(introToHub)->Args({720, 1280})->Args({1080, 2340})->Iterations(3)->Unit(benchmark::kMillisecond);
