@@ -45,6 +45,8 @@ std::uint64_t seedOf(const rt::Options& o) {
 rt::DesktopOptions platformOptions(const rt::Options& o) {
     rt::DesktopOptions d;
     d.appId = GG_APP_ID;
+    d.dataFolder = "glimmerglade";
+    d.picturesFolder = "Glimmerglade";
     if (o.dataDir) d.dataDir = *o.dataDir;
     if (o.picturesDir) d.picturesDir = *o.picturesDir;
     return d;

@@ -12,7 +12,8 @@ const std::string& assetRoot() {
         std::error_code ec;
         fs::path exe = fs::read_symlink("/proc/self/exe", ec);
         if (!ec) {
-            for (auto candidate : {exe.parent_path() / "assets", exe.parent_path() / "../share/glimmerglade/assets"})
+            auto installed = exe.parent_path() / ".." / "share" / exe.filename() / "assets";
+            for (auto candidate : {exe.parent_path() / "assets", installed})
                 if (fs::exists(candidate / "fonts", ec)) return candidate.lexically_normal().string();
         }
         return std::string(GG_SOURCE_ASSETS);

@@ -4,7 +4,7 @@
 namespace rt {
 
 // The folder the game's assets (fonts, sounds) are read from: $GG_ASSETS when set,
-// else the first of <exe>/assets, <exe>/../share/glimmerglade/assets and the source tree.
+// else the first of <exe>/assets, <exe>/../share/<exe name>/assets and the source tree.
 const std::string& assetRoot();
 std::string assetPath(const std::string& relative);
 

@@ -84,9 +84,10 @@ struct DesktopOptions {
     std::string appId = "org.example.app";
     std::string dataDir;      // the local store and the analytics log
     std::string picturesDir;  // the root of the picture library; pictures go to `picturesFolder` in it
-    // The program's folder under the XDG data and state directories.
-    std::string dataFolder = "glimmerglade";
-    std::string picturesFolder = "Glimmerglade";
+    // The program's folder under the XDG data and state directories, and its album in
+    // the pictures directory: the program names them.
+    std::string dataFolder = "app";
+    std::string picturesFolder = "App";
 };
 
 struct Services {
