@@ -46,15 +46,21 @@ void Iris::show(int frame) const {
         g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
         if (r > 0.5) g.drawCircle(kCx, kCy, r);
         g.endFill();
-        // The glow: thin bands of light, fading outwards, smooth enough to pass for a
-        // gradient that would cost far more to draw over a whole screen.
-        constexpr int rings = 10;
-        constexpr double band = 28;
-        for (int i = 0; i < rings; ++i) {
-            double fade = 1 - double(i) / rings;
-            g.lineStyle(band + 1, tint(lavender, 0.3), 0.62 * fade * fade, rt::LineCap::Butt);
-            g.drawCircle(kCx, kCy, r + (i + 0.5) * band);
-        }
+        // The glow: light fading outwards from the edge of the iris, softly (falling
+        // off with the square of the distance), in one ring of gradient.
+        constexpr double glowWidth = 280;
+        double outer = r + glowWidth;
+        auto at = [&](double t) { return (r + t * glowWidth) / outer; };
+        auto light = tint(lavender, 0.3);
+        g.beginRadialGradient({{at(0), light, 0.62},
+                               {at(0.25), light, 0.62 * 0.5625},
+                               {at(0.5), light, 0.62 * 0.25},
+                               {at(0.75), light, 0.62 * 0.0625},
+                               {1, light, 0}},
+                              {kCx, kCy}, outer);
+        g.drawCircle(kCx, kCy, outer);
+        if (r > 0.5) g.drawCircle(kCx, kCy, r);
+        g.endFill();
         g.noLine();
         if (r > 0.5) {
             auto& e = edge->graphics();
