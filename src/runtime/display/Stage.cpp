@@ -140,8 +140,11 @@ void Stage::updateOver(const std::shared_ptr<DisplayObject>& target, double x, d
 }
 
 void Stage::advanceClips() {
-    std::vector<std::shared_ptr<Clip>> clips;
-    std::vector<const Container*> pending{this};
+    // The lists are kept between frames so the walk allocates nothing once warm.
+    auto& clips = clipScratch_;
+    auto& pending = walkScratch_;
+    clips.clear();
+    pending.assign(1, this);
     while (!pending.empty()) {
         const Container* c = pending.back();
         pending.pop_back();
@@ -152,6 +155,7 @@ void Stage::advanceClips() {
     }
     for (auto& clip : clips)
         if (clip->onStage()) clip->advance();
+    clips.clear();  // hold no clip past the frame
 }
 
 }  // namespace rt

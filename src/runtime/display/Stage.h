@@ -8,6 +8,8 @@
 
 namespace rt {
 
+class Clip;
+
 // The root of the display tree. Its units are those of the design stage; the device
 // screen shows it uniformly scaled by the smaller ratio and centred, so the room
 // left on two sides shows whatever lies beyond the stage.
@@ -65,6 +67,8 @@ private:
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<DisplayObject> over_;
     std::function<void()> backDefault_;
+    std::vector<std::shared_ptr<Clip>> clipScratch_;
+    std::vector<const Container*> walkScratch_;
 };
 
 }  // namespace rt
