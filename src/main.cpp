@@ -14,13 +14,13 @@
 #include "demo/DemoScene.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/Assets.h"
-#include "runtime/graphics/Renderer.h"
 #include "runtime/headless/Options.h"
 #include "runtime/headless/Script.h"
 #include "runtime/headless/SessionDriver.h"
 #include "runtime/headless/TraceWriter.h"
 #include "runtime/platform/SdlWindow.h"
 #include "runtime/platform/WindowLoop.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 
