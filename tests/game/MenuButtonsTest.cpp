@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameEntry.h"
+
 #include "support/CapturingPictures.h"
 #include "support/TraceRecorder.h"
 
@@ -74,9 +76,7 @@ void defineStandIns(bool darkLayerIsClip = false) {
 class MenuButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Repository::resetToDefaults();
-        game::FxSound::player().reset();
-        game::MusicSound::player().reset();
+        game::resetRun();
         auto fake = std::make_unique<test::CapturingPictures>();
         pictures = fake.get();
         t.runtime().services().pictures = std::move(fake);
