@@ -393,6 +393,22 @@ TEST_F(MenuButtonsTest, EachSaveShowsItsOwnNoticeOverTheScreen) {
     EXPECT_FALSE(second->parent());
 }
 
+TEST_F(MenuButtonsTest, ARefusedPictureShowsNoSavedNotice) {
+    openScreen("hairScreen", {"moreGamesBtn"});
+    int before = host->numChildren();
+    pictures->refuse = true;
+    unfold();
+    t.tap(part("saveBtn"));
+    EXPECT_TRUE(bar->notices().empty());
+    EXPECT_EQ(host->numChildren(), before);
+    EXPECT_TRUE(control("moreGamesBtn").visible());
+    // The next picture that is taken is confirmed as usual.
+    pictures->refuse = false;
+    unfold();
+    t.tap(part("saveBtn"));
+    EXPECT_EQ(bar->notices().size(), 1u);
+}
+
 TEST_F(MenuButtonsTest, AScreenClosedUnderAPendingNoticeLeavesNothingBehind) {
     openScreen("hairScreen", {"moreGamesBtn"});
     unfold();

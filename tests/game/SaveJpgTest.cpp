@@ -108,7 +108,11 @@ TEST_F(SaveJpgTest, QualityAndNameLeaveThePictureUnchanged) {
 TEST_F(SaveJpgTest, ARefusedPictureIsReportedAndTheGameGoesOn) {
     pictures->refuse = true;
     auto holder = std::make_shared<rt::Container>();
-    EXPECT_NO_THROW(saveJpg::createJPG(100, 720, 1280, *holder, "fairy"));
+    bool taken = true;
+    EXPECT_NO_THROW(taken = saveJpg::createJPG(100, 720, 1280, *holder, "fairy"));
+    EXPECT_FALSE(taken);
+    pictures->refuse = false;
+    EXPECT_TRUE(saveJpg::createJPG(100, 720, 1280, *holder, "fairy"));
     bool reported = false;
     for (const auto& line : trace.lines)
         if (line["kind"] == "debug" && line["text"] == "Nu merge") reported = true;

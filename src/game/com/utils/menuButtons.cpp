@@ -209,10 +209,11 @@ void menuButtons::saveScreen() {
     for (auto name : *hidden)
         if (auto control = host->childByName(std::string(name))) control->setVisible(false);
 
-    saveJpg::createJPG(100, static_cast<int>(Repository::STAGE_WIDTH), static_cast<int>(Repository::STAGE_HEIGHT),
-                       *host, Repository::GAME_ID);
+    bool taken = saveJpg::createJPG(100, static_cast<int>(Repository::STAGE_WIDTH),
+                                    static_cast<int>(Repository::STAGE_HEIGHT), *host, Repository::GAME_ID);
     std::erase_if(notices_, [](const auto& notice) { return notice->finished(); });
-    notices_.push_back(showPictureSaved(*host));
+    // "Saved" only for a picture the library took: a refused one was not saved.
+    if (taken) notices_.push_back(showPictureSaved(*host));
 
     // Back in the same step, so no frame ever shows the screen without its controls.
     setVisible(true);
