@@ -1,5 +1,6 @@
 #include "GameClasses.h"
 
+#include "art/SymbolNames.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
 #include "com/utils/moreGamesButton.h"
@@ -9,11 +10,12 @@
 namespace game {
 
 void registerGameClasses(rt::Library& library) {
-    library.linkClass<tranzitionAnim>("tranzitionAnim");
-    library.linkClass<moreGamesButton>("moreGamesBtnnnnn");
-    library.linkClass<moreGamesPlainButton>("moreGamesBtn2_1623");
+    library.linkClass<tranzitionAnim>(art::names::TransitionSymbol);
+    library.linkClass<moreGamesButton>(art::names::MoreGamesSymbol);
+    library.linkClass<moreGamesPlainButton>(art::names::MoreGamesPlainSymbol);
     registerMenuBarClasses(library);
-    for (const char* button : {"playBtnIntro", "soundBtncopynn", "privacyBtnIntro", "quitYesBtn", "quitNoBtn"})
+    for (const char* button : {art::names::PlayButtonSymbol, art::names::SoundButtonSymbol,
+                               art::names::PrivacyButtonSymbol, art::names::QuitYesSymbol, art::names::QuitNoSymbol})
         library.linkClass<BasicButon>(button);
     for (const char* button :
          {"chooserPuzzleBtn", "chooserJumperBtn", "chooserCloseBtn", "villageActivityBtn_playerSelect",

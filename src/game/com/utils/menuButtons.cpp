@@ -241,6 +241,6 @@ void menuButtons::saveScreen() {
     }
 }
 
-void registerMenuBarClasses(rt::Library& lib) { lib.linkClass<menuButtons>("menuButoaneem"); }
+void registerMenuBarClasses(rt::Library& lib) { lib.linkClass<menuButtons>(art::names::MenuBarSymbol); }
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "LibraryCheck.h"
+
+namespace game {
+
+// What the game asks of the artwork: every symbol it creates or builds by name, with
+// the children it looks up, the frames it shows, the classes it casts to, and the
+// labels it plays with the events it then awaits. A new screen adds its symbol here.
+const std::vector<SymbolContract>& gameContracts();
+
+// In debug builds, stops the start-up with every broken contract listed, so a renamed
+// child or a link without art is seen at once rather than as a dead button.
+void checkLibraryInDebugBuilds(const rt::Library& library);
+
+}  // namespace game
