@@ -1,5 +1,6 @@
 #include "GameClasses.h"
 
+#include "ScreenTable.h"
 #include "art/SymbolNames.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
@@ -14,15 +15,10 @@ void registerGameClasses(rt::Library& library) {
     library.linkClass<moreGamesButton>(art::names::MoreGamesSymbol);
     library.linkClass<moreGamesPlainButton>(art::names::MoreGamesPlainSymbol);
     registerMenuBarClasses(library);
-    for (const char* button : {art::names::PlayButtonSymbol, art::names::SoundButtonSymbol,
-                               art::names::PrivacyButtonSymbol, art::names::QuitYesSymbol, art::names::QuitNoSymbol})
+    for (const char* button : {art::names::QuitYesSymbol, art::names::QuitNoSymbol})
         library.linkClass<BasicButon>(button);
-    for (const char* button :
-         {"chooserPuzzleBtn", "chooserJumperBtn", "chooserCloseBtn", "villageActivityBtn_playerSelect",
-          "villageActivityBtn_hair", "villageActivityBtn_dressup", "villageActivityBtn_cleanup",
-          "villageActivityBtn_makeup", "villageActivityBtn_manicure", "villageActivityBtn_photo",
-          "villageActivityBtn_miniGames"})
-        library.linkClass<FixedButon>(button);
+    for (const auto& row : screenTable())
+        if (row.linkClasses) row.linkClasses(library);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ScreenTable.h"
 #include "art/SymbolNames.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
@@ -11,28 +12,22 @@
 
 namespace game {
 
-namespace {
 namespace n = art::names;
 
-ChildNeed button(const char* name, int frames = 0) { return childOfClass<BasicButon>(name, "BasicButon", frames); }
-ChildNeed cover() { return childOfClass<tranzitionAnim>(n::TransitionChild, "tranzitionAnim"); }
-ChildNeed menuBar() { return childOfClass<menuButtons>(n::MenuBarChild, "menuButtons"); }
-ChildNeed moreGames() { return childOfClass<moreGamesButton>(n::MoreGamesBtn, "moreGamesButton"); }
-}  // namespace
+ChildNeed buttonChild(const char* name, int frames) { return childOfClass<BasicButon>(name, "BasicButon", frames); }
+ChildNeed coverChild() { return childOfClass<tranzitionAnim>(n::TransitionChild, "tranzitionAnim"); }
+ChildNeed menuBarChild() { return childOfClass<menuButtons>(n::MenuBarChild, "menuButtons"); }
+ChildNeed moreGamesChild() { return childOfClass<moreGamesButton>(n::MoreGamesBtn, "moreGamesButton"); }
 
-const std::vector<SymbolContract>& gameContracts() {
-    static const std::vector<SymbolContract> contracts{
+namespace {
+ChildNeed button(const char* name) { return buttonChild(name); }
+
+std::vector<SymbolContract> collectContracts() {
+    std::vector<SymbolContract> all{
         {n::TransitionSymbol, 0, {}, {{n::CloseLabel, n::ClosedEvent}, {n::OpenLabel, n::OpenedEvent}}},
         {n::MenuBarSymbol,
          0,
          {{n::BlackScreen}, {n::MenuBtn, 2}, {n::RateBtn}, {n::SoundBtn, 2}, {n::SaveBtn}, {n::BackBtn, 2}}},
-        {n::IntroSymbol, 0, {button(n::PlayBtn), button(n::SoundBtn, 2), button(n::PrivacyBtn), moreGames(), cover()}},
-        {n::VillageSymbol,
-         0,
-         {button(n::PlayerSelectBtn), button(n::CleanupBtn), button(n::HairBtn), button(n::DressupBtn),
-          button(n::MakeupBtn), button(n::PhotoBtn), button(n::ManicureBtn), button(n::MiniGamesBtn), menuBar(),
-          moreGames(), cover()}},
-        {n::StandInSymbol, 0, {childOfClass<rt::Text>(n::TitleText, "text"), menuBar(), cover()}},
         {n::QuitPanelSymbol, 0, {button(n::YesBtn), button(n::NoBtn)}},
         {n::MiniGamePanelSymbol, 0, {button(n::PuzzleBtn), button(n::JumperBtn), button(n::CloseBtn)}},
         // Frame 2 is its "saved" look.
@@ -40,6 +35,18 @@ const std::vector<SymbolContract>& gameContracts() {
         // The pointer trail's sparkle.
         {"bat1"},
     };
+    // Several screens may share one symbol (the stand-ins): it is checked once.
+    for (const auto& row : screenTable()) {
+        bool known = false;
+        for (const auto& c : all) known = known || c.symbol == row.art.symbol;
+        if (!known) all.push_back(row.art);
+    }
+    return all;
+}
+}  // namespace
+
+const std::vector<SymbolContract>& gameContracts() {
+    static const std::vector<SymbolContract> contracts = collectContracts();
     return contracts;
 }
 
