@@ -2,6 +2,7 @@
 
 #include "DocumentClass.h"
 #include "GameClasses.h"
+#include "SymbolContracts.h"
 #include "art/Art.h"
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
@@ -29,6 +30,7 @@ void launch() {
         registerGameClasses(library);
         art::registerAll(library);
         library.addSoundFolder(rt::assetPath("sounds"));
+        checkLibraryInDebugBuilds(library);
     }
     auto root = std::make_shared<DocumentClass>();
     rt::stage().addChild(root);
