@@ -105,7 +105,13 @@ std::string usage(const std::string& program) {
            "  --data-dir DIR      where the local store is kept\n"
            "  --pictures-dir DIR  where saved pictures go\n"
            "  --demo              show the runtime's demo scene\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "\n"
+           "exit codes: 0 the run ended as scripted; 1 the game failed, or an output (trace,\n"
+           "  screenshot, tree) could not be written whole; 2 a bad option, or a script that is\n"
+           "  missing, a folder, unreadable or malformed; 3 a target matched nothing\n"
+           "trace: a picture is reported (\"picture\", \"file\") on the frame it is taken; one that\n"
+           "  then cannot be written gives \"pictureRefused\" with the same \"file\"\n";
 }
 
 }  // namespace rt
