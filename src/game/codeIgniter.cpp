@@ -172,6 +172,9 @@ void codeIgniter::backPressed() {
 
 void codeIgniter::showQuitConfirmation(QuitFrom from) {
     myQuitConfirmScren = rt::library().create("confirmQuitScreenGame");
+    // The panel asks what its yes does: close the game, or go back to the start screen.
+    if (from == QuitFrom::Hub && myQuitConfirmScren->frameOfLabel("backToStart"))
+        myQuitConfirmScren->gotoAndStop("backToStart");
     addChild(myQuitConfirmScren);
     Repository::GAME_STATE = "quitScreen";
     auto yes = myQuitConfirmScren->findByName("yesBtn");
