@@ -91,6 +91,23 @@ TEST_F(Controller, LeavingTheHubReturnsToTheIntroAtOnceWithTheMusicGoingOn) {
     playToHub();
 }
 
+// The panel's picture and words say what its yes does: close the game on the intro,
+// return to the start screen from the hub.
+TEST_F(Controller, TheQuitPanelAsksWhatItsYesDoes) {
+    auto panelLabel = [this] {
+        auto yes = game.find("yesBtn");
+        auto panel = yes ? dynamic_cast<rt::Clip*>(yes->parent()) : nullptr;
+        return panel ? panel->currentLabel() : std::string("no panel");
+    };
+    game.back();
+    EXPECT_EQ(panelLabel(), "leaveGame");
+    game.tap("noBtn");
+    playToHub();
+    game.rearmBack();
+    game.back();
+    EXPECT_EQ(panelLabel(), "backToStart");
+}
+
 TEST_F(Controller, TheBackgroundSilencesAndTheReturnRestoresTheSoundState) {
     struct Case {
         bool soundOnBefore;
