@@ -29,6 +29,7 @@ void Repository::resetToDefaults() {
     menuOpened = false;
     firstSetup = true;
     tutorialAvailable = true;
+    resetWardrobe();
 }
 
 }  // namespace game
