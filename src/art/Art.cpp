@@ -2,7 +2,11 @@
 
 #include "art/BurstArt.h"
 #include "art/ButtonArt.h"
+#include "art/DefaultLookArt.h"
 #include "art/DialogArt.h"
+#include "art/EyeArt.h"
+#include "art/FairyArt.h"
+#include "art/FigureArt.h"
 #include "art/IntroArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
@@ -24,6 +28,10 @@ void registerAll(rt::Library& lib) {
     registerVillageArt(lib);
     registerMiniGameChooserArt(lib);
     registerStandInArt(lib);
+    registerFairyArt(lib);
+    registerEyeArt(lib);
+    registerDefaultLookArt(lib);
+    registerFigureArt(lib);
 }
 
 }  // namespace art
