@@ -10,6 +10,7 @@
 #include "art/IntroArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
+#include "art/PlayerSelectArt.h"
 #include "art/SparkleArt.h"
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
@@ -32,6 +33,7 @@ void registerAll(rt::Library& lib) {
     registerEyeArt(lib);
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
+    registerPlayerSelectArt(lib);
 }
 
 }  // namespace art
