@@ -58,18 +58,18 @@ void pedestal(rt::Container& c, double x, double y, std::uint32_t petals) {
 // The moon's light falling on the middle of the glade, where a fairy steps forward.
 void moonbeam(rt::Container& c) {
     auto& g = addShape(c);
-    g.beginFill(rt::LinearGradient{{{0, white, 0.0}, {0.5, lavender, 0.18}, {1, white, 0.28}}, {0, 160}, {0, 1050}});
-    g.drawPath("M 300 120 L 420 120 L 640 1060 Q 360 1110 80 1060 Z");
+    g.beginFill(rt::LinearGradient{{{0, white, 0.0}, {0.5, lavender, 0.18}, {1, white, 0.28}}, {0, 220}, {0, 1050}});
+    g.drawPath("M 510 200 L 610 200 L 640 1060 Q 360 1110 80 1060 Z");
     g.endFill();
 }
 
 void glade(rt::Clip& c) {
     duskSky(c, 620, 83);
-    moon(c, 360, 230, 54);
+    moon(c, 560, 250, 48);
     {
         auto& clouds = addShape(c);
         cloud(clouds, 90, 380, 150);
-        cloud(clouds, 640, 330, 140);
+        cloud(clouds, 660, 400, 130);
         cloud(clouds, -320, 260, 230);
         cloud(clouds, 1050, 300, 230);
     }
@@ -93,8 +93,8 @@ void glade(rt::Clip& c) {
     mushroom(c, 20, 1290, 0.8, lilac, lavender);
     mushroom(c, 700, 1300, 0.85, rose, lemon);
     mushroom(c, 360, 1400, 1.1, lemon, white);
-    lantern(c, -130, 900, 0.8);
-    lantern(c, 850, 900, 0.8);
+    lantern(c, -70, 910, 0.8);
+    lantern(c, 790, 910, 0.8);
     pedestal(c, 130, 1004, rose);
     pedestal(c, 360, 964, mint);
     pedestal(c, 590, 1004, lavender);
