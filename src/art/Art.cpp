@@ -2,10 +2,15 @@
 
 #include "art/BurstArt.h"
 #include "art/ButtonArt.h"
+#include "art/DefaultLookArt.h"
 #include "art/DialogArt.h"
+#include "art/EyeArt.h"
+#include "art/FairyArt.h"
+#include "art/FigureArt.h"
 #include "art/IntroArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
+#include "art/PlayerSelectArt.h"
 #include "art/SparkleArt.h"
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
@@ -24,6 +29,11 @@ void registerAll(rt::Library& lib) {
     registerVillageArt(lib);
     registerMiniGameChooserArt(lib);
     registerStandInArt(lib);
+    registerFairyArt(lib);
+    registerEyeArt(lib);
+    registerDefaultLookArt(lib);
+    registerFigureArt(lib);
+    registerPlayerSelectArt(lib);
 }
 
 }  // namespace art
