@@ -2,6 +2,7 @@
 
 #include "art/BurstArt.h"
 #include "art/ButtonArt.h"
+#include "art/CareArt.h"
 #include "art/DialogArt.h"
 #include "art/IntroArt.h"
 #include "art/MenuBarArt.h"
@@ -24,6 +25,7 @@ void registerAll(rt::Library& lib) {
     registerVillageArt(lib);
     registerMiniGameChooserArt(lib);
     registerStandInArt(lib);
+    registerCareArt(lib);
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
 #include "com/utils/moreGamesButton.h"
+#include "com/utils/specialSlider.h"
 #include "runtime/library/Library.h"
 #include "tranzitionAnim.h"
 
@@ -13,6 +14,7 @@ void registerGameClasses(rt::Library& library) {
     library.linkClass<moreGamesButton>("moreGamesBtnnnnn");
     library.linkClass<moreGamesPlainButton>("moreGamesBtn2_1623");
     registerMenuBarClasses(library);
+    registerSliderClasses(library);
     for (const char* button : {"playBtnIntro", "soundBtncopynn", "privacyBtnIntro", "quitYesBtn", "quitNoBtn"})
         library.linkClass<BasicButon>(button);
     for (const char* button :

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "com/data/CareSteps.h"
+
 namespace rt {
 class Stage;
 }
@@ -26,6 +28,11 @@ struct Repository {
     static inline bool menuOpened = false;
     static inline bool firstSetup = true;
     static inline bool tutorialAvailable = true;
+
+    // The care screens' step tables (their rows: CareSteps.cpp).
+    static inline const StepTable& cleanupSteps = careSteps::cleanup;
+    static inline const StepTable& hairSteps = careSteps::hair;
+    static inline const StepTable& manicureSteps = careSteps::manicure;
 
     // Build settings.
     static inline const std::string MORE_GAMES_LINK = GG_MORE_GAMES_LINK;

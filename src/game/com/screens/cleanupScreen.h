@@ -1,14 +1,31 @@
 #pragma once
-#include "com/screens/StandInScreen.h"
+#include "com/screens/animEngine.h"
 
 namespace game {
 
-// Stands in for the facial cleanup until that activity is built: back leads to the hub.
-class cleanupScreen : public StandInScreen {
+// The facial cleanup: the chosen fairy's face close up in the spa, and six steps of
+// tools: four face masks and a shower, the eye cream, more showers, the pimple tool,
+// the concealer for the marks the pimples leave, and the tweezers for stray hairs.
+class cleanupScreen : public animEngine {
 public:
-    cleanupScreen(ScreenCallback addVillage, ScreenCallback destroySelf)
-        : StandInScreen("cleanupScreen", "Facial spa", std::move(addVillage), std::move(destroySelf)) {}
-    void backClicked() { leave(); }
+    static constexpr int MaxSteps = 6;
+    static constexpr int HairsPerFairy = 26;
+
+    cleanupScreen(ScreenCallback addVillage, ScreenCallback destroyParent);
+    ~cleanupScreen() override;
+
+    // The back action: through the closing transition to the hub.
+    void backClicked();
+    void setupScreen();
+
+private:
+    void setUp() override;
+
+    ScreenCallback addVillage_;
+    ScreenCallback destroyParent_;
+    rt::Handle backListener_;
+    rt::Handle closing_;
+    bool leaving_ = false;
 };
 
 }  // namespace game
