@@ -68,6 +68,8 @@ public:
     // The tool in hand is armed (waiting for the pull) or following the pointer.
     bool armed() const { return armed_.active(); }
     bool following() const { return following_.active(); }
+    // The dot layer.
+    std::shared_ptr<rt::Container> maskHolder() const { return child<rt::Container>("maskHolder_mc"); }
     // The overlay that the dot layer reveals now, if any.
     const std::shared_ptr<rt::DisplayObject>& revealedOverlay() const { return revealed_; }
 
@@ -86,7 +88,6 @@ protected:
 
     std::shared_ptr<rt::Container> currentGroup() const;
     std::shared_ptr<rt::Clip> currentButton() const;
-    std::shared_ptr<rt::Container> maskHolder() const { return child<rt::Container>("maskHolder_mc"); }
 
 private:
     void onDownSlider(rt::Event& e);

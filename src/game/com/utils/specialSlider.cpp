@@ -14,7 +14,8 @@ specialSlider::specialSlider() {
 }
 
 std::shared_ptr<rt::Container> specialSlider::group(int i) const {
-    if (i < 1) return nullptr;
+    // Only the groups of its steps take part; a group beyond them was never set up.
+    if (i < 1 || i > maxSteps) return nullptr;
     return child<rt::Container>("grup" + std::to_string(i));
 }
 
