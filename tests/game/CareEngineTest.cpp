@@ -216,7 +216,7 @@ TEST_F(CareEngine, SetUpHidesTheOverlaysAndCountsTheChecksOfItsStepsOnly) {
     // Four in group 1, two in group 2, one in group 3; group 4 lies beyond maxSteps.
     EXPECT_EQ(screen->totalChecks, 7);
     EXPECT_FALSE(check(1, "paint")->visible());
-    EXPECT_TRUE(check(4, "paint")->visible());
+    EXPECT_TRUE(screen->mySlider->child<rt::Container>("grup4")->childByName("paintBifa")->visible());
     // The slider sits under the transition, which opens the screen.
     EXPECT_EQ(screen->childIndex(screen->mySlider.get()) + 2,
               screen->childIndex(screen->childByName("tranzition_mc").get()));
