@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "LibraryCheck.h"
 #include "com/screens/animEngine.h"
 
 namespace game {
@@ -11,12 +14,19 @@ public:
     static constexpr int MaxSteps = 6;
     static constexpr int HairsPerFairy = 26;
 
-    cleanupScreen(ScreenCallback addVillage, ScreenCallback destroyParent);
+    // `routes` gives the two callbacks of the screen: back to the village, remove me.
+    explicit cleanupScreen(ScreenRoutes routes);
     ~cleanupScreen() override;
 
     // The back action: through the closing transition to the hub.
     void backClicked();
     void setupScreen();
+
+    // What the screen asks of its artwork, and of the care symbols it creates.
+    static SymbolContract artContract();
+    static std::vector<SymbolContract> careContracts();
+    // Links the screen's step slider to the slider class.
+    static void linkClasses(rt::Library& library);
 
 private:
     void setUp() override;

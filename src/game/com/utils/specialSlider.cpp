@@ -134,9 +134,4 @@ void specialSlider::stopSlider() {
     glideBack();
 }
 
-void registerSliderClasses(rt::Library& library) {
-    for (const char* symbol : {"sliderCleanup", "sliderHair", "sliderManicureANim"})
-        library.linkClass<specialSlider>(symbol);
-}
-
 }  // namespace game

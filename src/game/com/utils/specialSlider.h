@@ -5,10 +5,6 @@
 #include "runtime/core/Handle.h"
 #include "runtime/display/Clip.h"
 
-namespace rt {
-class Library;
-}
-
 namespace game {
 
 // The step strip at the bottom of a care screen: one group of tools (`grup1` to
@@ -56,8 +52,5 @@ private:
     rt::Handle change_;
     bool changing_ = false;
 };
-
-// Links the care screens' slider symbols to the class above.
-void registerSliderClasses(rt::Library& library);
 
 }  // namespace game
