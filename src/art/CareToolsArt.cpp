@@ -289,7 +289,6 @@ std::shared_ptr<rt::Clip> tweezers() {
     auto& g = addShape(*tool);
     slotShadow(g, 58, 50);
     auto arms = std::make_shared<rt::Container>();
-    arms->setMouseEnabled(false);
     for (int side : {-1, 1}) {
         auto arm = makeShape(0, 50);
         arm->setName(side < 0 ? "armLeft" : "armRight");

@@ -450,6 +450,12 @@ void registerCleanupArt(rt::Library& lib) {
             {"penseta"}};
         for (std::size_t i = 0; i < steps.size(); ++i) {
             auto group = addClip(c, 360, 1118, "grup" + std::to_string(i + 1));
+            // A swipe may start anywhere along the strip, not only on a tool.
+            auto& strip = addShape(*group);
+            strip.beginFill(white, 0.01);
+            strip.drawRoundRect(-350, -86, 700, 172, 40);
+            strip.endFill();
+            group->children().back()->setMouseEnabled(true);
             const auto& tools = steps[i];
             double spacing = tools.size() > 3 ? 130 : 170;
             for (std::size_t k = 0; k < tools.size(); ++k) {

@@ -14,13 +14,14 @@ using namespace colour;
 
 namespace {
 
+// The same colours the fairies wear everywhere else in the game.
 constexpr std::array<FairyTone, 3> kTones{{
-    // Vivuva: fair, lilac waves, violet eyes.
-    {0xFFE3D2, 0xE9A98E, mix(lilac, violet, 0.35), shade(violet, 0.35), violet, raspberry, rose, mint},
-    // Faylinn: warm honey skin, golden buns, lagoon eyes.
-    {0xF3C39E, 0xC98A66, mix(lemon, apricot, 0.35), shade(apricot, 0.45), lagoon, 0xE0607A, apricot, lavender},
-    // Crysta: deep brown skin, a cloud of dark curls with a sky streak, leaf-green eyes.
-    {0xA8704F, 0x70432F, mix(plum, 0x3A2340, 0.5), 0x2A1830, mix(leaf, lagoon, 0.35), 0xB4405E, raspberry, rose},
+    // Vivuva: fair and rosy, freckled, sky-blue eyes, long strawberry waves.
+    {0xFFE4D6, 0xC97F72, 0xF07FA8, 0xC24F83, 0x6FC3F5, 0xF0668F, 0xFF9FB8, lavender},
+    // Faylinn: warm honey-tan, elf ears, leaf-green eyes, a high golden ponytail.
+    {0xF0C097, 0x9E5F43, 0xFFCF5A, 0xD8943A, 0x8EDB6A, 0xF27D6E, 0xF59A86, mint},
+    // Crysta: deep brown, a star beauty spot, violet eyes, two plum-black curly puffs.
+    {0xA5684A, 0x5A2E25, 0x5B3563, 0x2F1738, 0xB68CFF, 0xC7457A, 0xD9707A, sky},
 }};
 
 struct FaceShape {
@@ -58,40 +59,46 @@ void hairBack(rt::Container& c, int fairy) {
         g.lineStyle(3, shade(t.hair, 0.3), 0.6);
         g.drawPath("M 90 520 Q 60 640 100 760 Q 130 860 90 960 M 630 520 Q 660 640 620 760 Q 590 860 630 960");
     } else if (fairy == 2) {
-        // Two round buns on top and a soft mass behind.
-        blob(g, {{360, 320, 290}, {140, 470, 150}, {580, 470, 150}, {170, 640, 110}, {550, 640, 110}}, fill,
-             shade(t.hair, 0.45), 5);
-        for (double x : {170.0, 550.0}) {
-            auto& bun = addShape(c);
-            bun.lineStyle(5, shade(t.hair, 0.45));
-            bun.beginFill(radial(tint(t.hair, 0.45), t.hair, x - 20, 135, 120));
-            bun.drawCircle(x, 150, 105);
-            bun.endFill();
-            bun.lineStyle(3, shade(t.hair, 0.3), 0.7);
-            bun.drawPath("M " + num(x - 70) + " 130 Q " + num(x) + " 60 " + num(x + 70) + " 130 M " + num(x - 80) +
-                         " 175 Q " + num(x) + " 110 " + num(x + 80) + " 175");
-            shine(bun, x - 25, 100, 80, 30, 0.45);
-        }
+        // A high ponytail swinging out to one side, and the hair gathered behind.
+        blob(g, {{360, 320, 285}, {150, 470, 130}, {570, 470, 130}}, fill, shade(t.hair, 0.45), 5);
+        auto& tail = addShape(c);
+        tail.lineStyle(5, shade(t.hair, 0.45));
+        tail.beginFill(vertical(tint(t.hair, 0.35), t.hair, 0, 700));
+        tail.drawPath(
+            "M 400 90 Q 560 10 650 150 Q 720 300 660 520 Q 640 600 690 660 Q 600 640 600 540 Q 610 330 560 220 "
+            "Q 500 140 420 170 Z");
+        tail.endFill();
+        tail.lineStyle(3, shade(t.hair, 0.3), 0.7);
+        tail.drawPath("M 470 120 Q 600 120 630 260 Q 650 380 620 500 M 520 160 Q 590 230 590 380");
+        shine(tail, 560, 110, 110, 26, 0.45);
+        // The ribbon at the root of the tail.
+        tail.lineStyle(4, shade(mint, 0.5));
+        tail.beginFill(vertical(tint(mint, 0.4), mint, 60, 160));
+        tail.drawPath("M 420 120 Q 380 60 430 50 Q 470 70 440 125 Z");
+        tail.drawPath("M 440 125 Q 500 80 520 120 Q 500 160 440 125 Z");
+        tail.endFill();
+        tail.beginFill(tint(mint, 0.2));
+        tail.drawCircle(438, 122, 14);
+        tail.endFill();
     } else {
-        // A big cloud of curls with one sky-blue streak.
-        std::vector<Circle> curls;
-        for (int i = 0; i < 14; ++i) {
-            double a = M_PI * (0.95 + i * 1.1 / 13.0);
-            curls.push_back({360 + 330 * std::cos(a), 470 + 330 * std::sin(a), 120});
-        }
-        for (int i = 0; i < 6; ++i) {
-            double a = M_PI * (-0.05 + i * 0.22);
-            curls.push_back({360 + 320 * std::cos(a), 520 + 260 * std::sin(a) * 0.6, 115});
-        }
-        curls.push_back({360, 420, 300});
-        blob(g, curls, fill, shade(t.hair, 0.3), 5);
-        g.lineStyle(10, sky, 0.8);
-        g.drawPath("M 540 180 Q 640 300 620 460 Q 610 560 650 650");
-        g.lineStyle(3, tint(t.hair, 0.35), 0.7);
-        for (int i = 0; i < 10; ++i) {
-            double a = M_PI * (1.0 + i * 0.1);
-            double x = 360 + 300 * std::cos(a), y = 470 + 300 * std::sin(a);
-            g.drawPath("M " + num(x - 30) + " " + num(y) + " q 30 -30 60 0");
+        // Two big curly puffs, one each side of the crown, and curls behind.
+        blob(g, {{360, 340, 285}, {170, 470, 120}, {550, 470, 120}}, fill, shade(t.hair, 0.3), 5);
+        for (double x : {130.0, 590.0}) {
+            std::vector<Circle> puff;
+            for (int i = 0; i < 9; ++i) {
+                double a = i * 2 * M_PI / 9;
+                puff.push_back({x + 92 * std::cos(a), 170 + 92 * std::sin(a), 60});
+            }
+            puff.push_back({x, 170, 100});
+            auto& p = addShape(c);
+            blob(p, puff, rt::Paint{vertical(tint(t.hair, 0.3), t.hair, 60, 290)}, shade(t.hair, 0.3), 5);
+            p.lineStyle(3, tint(t.hair, 0.35), 0.7);
+            for (int i = 0; i < 6; ++i) {
+                double a = i * 2 * M_PI / 6 + 0.4;
+                double cx = x + 60 * std::cos(a), cy = 170 + 60 * std::sin(a);
+                p.drawPath("M " + num(cx - 18) + " " + num(cy) + " q 18 -18 36 0");
+            }
+            shine(p, x - 30, 110, 80, 26, 0.3);
         }
     }
     g.endFill();
@@ -154,7 +161,18 @@ void ears(rt::Container& c, int fairy) {
         std::string s = std::to_string(side);
         g.lineStyle(4, t.skinShade);
         g.beginFill(vertical(tint(t.skin, 0.2), t.skin, y - 120, y + 50));
-        // A pointed fairy ear.
+        if (fairy != 2) {
+            // A small round ear.
+            g.drawPath("M " + num(x) + " " + num(y - 60) + " Q " + num(x + side * 70) + " " + num(y - 80) + " " +
+                       num(x + side * 60) + " " + num(y) + " Q " + num(x + side * 50) + " " + num(y + 50) + " " +
+                       num(x) + " " + num(y + 40) + " Z");
+            g.endFill();
+            g.lineStyle(2.5, t.skinShade, 0.7);
+            g.drawPath("M " + num(x + side * 12) + " " + num(y - 40) + " Q " + num(x + side * 44) + " " + num(y - 40) +
+                       " " + num(x + side * 36) + " " + num(y));
+            continue;
+        }
+        // Her little elf ear.
         g.drawPath("M " + num(x) + " " + num(y - 50) + " Q " + num(x + side * 60) + " " + num(y - 70) + " " +
                    num(x + side * 92) + " " + num(y - 130) + " Q " + num(x + side * 78) + " " + num(y - 10) + " " +
                    num(x + side * 30) + " " + num(y + 45) + " Q " + num(x) + " " + num(y + 55) + " " + num(x) + " " +
@@ -211,6 +229,21 @@ void face(rt::Container& c, int fairy) {
     g.drawPath("M 350 660 Q 360 672 372 660");
     g.lineStyle(2, t.skinShade, 0.5);
     g.drawPath("M 346 640 Q 343 652 350 658");
+    if (fairy == 1) {
+        // A dusting of freckles across the nose.
+        g.noLine();
+        g.beginFill(shade(t.skinShade, 0.1), 0.45);
+        for (auto [x, y] :
+             {std::pair{318.0, 652.0}, {330.0, 664.0}, {343.0, 652.0}, {377.0, 652.0}, {390.0, 664.0}, {402.0, 652.0}})
+            g.drawCircle(x, y, 4);
+        g.endFill();
+    } else if (fairy == 3) {
+        // A tiny star beside her eye.
+        g.noLine();
+        g.beginFill(tint(lemon, 0.2));
+        starPath(g, 548, 640, 5, 11, 5);
+        g.endFill();
+    }
     shine(g, 300, 380, 120, 50, 0.25);
 }
 
