@@ -2,6 +2,7 @@
 
 #include "art/BurstArt.h"
 #include "art/ButtonArt.h"
+#include "art/CareArt.h"
 #include "art/DefaultLookArt.h"
 #include "art/DialogArt.h"
 #include "art/EyeArt.h"
@@ -34,6 +35,7 @@ void registerAll(rt::Library& lib) {
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);
+    registerCareArt(lib);
 }
 
 }  // namespace art

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "com/data/CareSteps.h"
 #include "com/data/GameStates.h"
 #include "com/data/Wardrobe.h"
 
@@ -52,6 +53,11 @@ struct Repository : WardrobeData {
     static inline bool& tutorialAvailable = values.tutorialAvailable;
 
     static inline const std::int32_t NUMBER_OF_PERS = 3;
+
+    // The care screens' step tables (their rows: CareSteps.cpp).
+    static inline const StepTable& cleanupSteps = careSteps::cleanup;
+    static inline const StepTable& hairSteps = careSteps::hair;
+    static inline const StepTable& manicureSteps = careSteps::manicure;
 
     // Build settings.
     static inline const std::string MORE_GAMES_LINK = GG_MORE_GAMES_LINK;
