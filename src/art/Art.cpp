@@ -4,6 +4,8 @@
 #include "art/ButtonArt.h"
 #include "art/DialogArt.h"
 #include "art/IntroArt.h"
+#include "art/JumperArt.h"
+#include "art/JumperFairyArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
 #include "art/SparkleArt.h"
@@ -24,6 +26,8 @@ void registerAll(rt::Library& lib) {
     registerVillageArt(lib);
     registerMiniGameChooserArt(lib);
     registerStandInArt(lib);
+    registerJumperFairyArt(lib);
+    registerJumperArt(lib);
 }
 
 }  // namespace art

@@ -13,6 +13,9 @@ void registerGameClasses(rt::Library& library) {
     library.linkClass<moreGamesButton>("moreGamesBtnnnnn");
     library.linkClass<moreGamesPlainButton>("moreGamesBtn2_1623");
     registerMenuBarClasses(library);
+    for (const char* button : {"jumperVillageBtn"}) library.linkClass<BasicButon>(button);
+    for (const char* button : {"jumperPlayBtn", "jumperAgainBtn", "jumperHomeBtn"})
+        library.linkClass<FixedButon>(button);
     for (const char* button : {"playBtnIntro", "soundBtncopynn", "privacyBtnIntro", "quitYesBtn", "quitNoBtn"})
         library.linkClass<BasicButon>(button);
     for (const char* button :

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "com/data/PuzzleValues.h"
+
 namespace rt {
 class Stage;
 }
@@ -10,7 +12,7 @@ namespace game {
 
 // The process-wide values every screen reads and writes directly. Nothing here is
 // saved: each launch starts from these defaults.
-struct Repository {
+struct Repository : PuzzleValues {
     static inline std::string GAME_ID;
     static inline rt::Stage* STAGE_REF = nullptr;
     static inline double STAGE_WIDTH = 720;
