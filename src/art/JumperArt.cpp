@@ -537,6 +537,8 @@ void finalArt(rt::Clip& c) {
 
 void registerJumperArt(rt::Library& lib) {
     buttons(lib);
+    // The screen has no look of its own: the game it holds brings the whole world.
+    lib.defineArt("jumperScreen", [](rt::Clip&) {});
     lib.defineArt("Game", gameArt);
     lib.defineArt("Cloud", cloudArt);
     lib.defineArt("Ground", groundArt);

@@ -1,5 +1,6 @@
 #include "GameClasses.h"
 
+#include "com/particleEffect/EffectClasses.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
 #include "com/utils/moreGamesButton.h"
@@ -13,6 +14,7 @@ void registerGameClasses(rt::Library& library) {
     library.linkClass<moreGamesButton>("moreGamesBtnnnnn");
     library.linkClass<moreGamesPlainButton>("moreGamesBtn2_1623");
     registerMenuBarClasses(library);
+    registerEffectClasses(library);
     for (const char* button : {"jumperVillageBtn"}) library.linkClass<BasicButon>(button);
     for (const char* button : {"jumperPlayBtn", "jumperAgainBtn", "jumperHomeBtn"})
         library.linkClass<FixedButon>(button);

@@ -12,13 +12,17 @@
 
 namespace game {
 
-void launch() {
-    // A relaunch starts as a fresh process would: defaults everywhere.
+void resetRun() {
     Repository::resetToDefaults();
     DocumentClass::arrangeByWidth = false;
     DocumentClass::myCookie.reset();
     FxSound::player().reset();
     MusicSound::player().reset();
+}
+
+void launch() {
+    // A relaunch starts as a fresh process would: defaults everywhere.
+    resetRun();
 
     auto& library = rt::library();
     if (!library.has("introScreen")) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameEntry.h"
+
 #include "support/CapturingPictures.h"
 #include "support/TraceRecorder.h"
 
@@ -74,9 +76,7 @@ void defineStandIns(bool darkLayerIsClip = false) {
 class MenuButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Repository::resetToDefaults();
-        game::FxSound::player().reset();
-        game::MusicSound::player().reset();
+        game::resetRun();
         auto fake = std::make_unique<test::CapturingPictures>();
         pictures = fake.get();
         t.runtime().services().pictures = std::move(fake);
@@ -391,6 +391,22 @@ TEST_F(MenuButtonsTest, EachSaveShowsItsOwnNoticeOverTheScreen) {
     EXPECT_EQ(second->parent(), host.get());
     t.frames(17);
     EXPECT_FALSE(second->parent());
+}
+
+TEST_F(MenuButtonsTest, ARefusedPictureShowsNoSavedNotice) {
+    openScreen("hairScreen", {"moreGamesBtn"});
+    int before = host->numChildren();
+    pictures->refuse = true;
+    unfold();
+    t.tap(part("saveBtn"));
+    EXPECT_TRUE(bar->notices().empty());
+    EXPECT_EQ(host->numChildren(), before);
+    EXPECT_TRUE(control("moreGamesBtn").visible());
+    // The next picture that is taken is confirmed as usual.
+    pictures->refuse = false;
+    unfold();
+    t.tap(part("saveBtn"));
+    EXPECT_EQ(bar->notices().size(), 1u);
 }
 
 TEST_F(MenuButtonsTest, AScreenClosedUnderAPendingNoticeLeavesNothingBehind) {

@@ -4,8 +4,8 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "runtime/graphics/RasterCache.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
 
 using namespace rt;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/utils/BasicButon.h"
 #include "runtime/Runtime.h"
@@ -146,14 +147,14 @@ void Game::showPanel(const std::shared_ptr<rt::Clip>& panel, bool shown) {
 
 void Game::updateState() {
     if (state == "start") {
-        Repository::GAME_STATE = "jumperIntro";
+        Repository::GAME_STATE = state::JumperIntro;
         fairy->setVisible(false);
         playing = false;
         scrollTo(0);
         showPanel(startScreen, true);
         showPanel(gameOverScreen, false);
     } else if (state == "playing") {
-        Repository::GAME_STATE = "jumperInGame";
+        Repository::GAME_STATE = state::JumperInGame;
         fairy->setVisible(true);
         playing = true;
         scrollTo(0);
@@ -164,14 +165,14 @@ void Game::updateState() {
         showPanel(startScreen, false);
         showPanel(gameOverScreen, false);
     } else if (state == "gameover") {
-        Repository::GAME_STATE = "jumperGameOver";
+        Repository::GAME_STATE = state::JumperGameOver;
         fairy->setVisible(false);
         playing = false;
         showPanel(startScreen, false);
         showPanel(gameOverScreen, true);
         setText(gameOverScreen, std::to_string(score));
     } else if (state == "gamedone") {
-        Repository::GAME_STATE = "jumperGameDone";
+        Repository::GAME_STATE = state::JumperGameDone;
         fairy->setVisible(false);
         playing = false;
         showPanel(startScreen, false);

@@ -6,9 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "runtime/display/DisplayObject.h"
-#include "runtime/graphics/CairoPaint.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/core/Revision.h"
 
 namespace rt {
 
@@ -61,22 +59,6 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
     markDirty();
 }
 
-void BitmapData::draw(const DisplayObject& source, const Matrix& m) {
-    cairo_t* cr = cairo_create(surface_);
-    Renderer::renderContent(cr, source, m);
-    cairo_destroy(cr);
-    markDirty();
-}
-
-void BitmapData::draw(const Graphics& source, const Matrix& m) {
-    cairo_t* cr = cairo_create(surface_);
-    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
-    cairo_set_matrix(cr, &cm);
-    drawGraphics(cr, source);
-    cairo_destroy(cr);
-    markDirty();
-}
-
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     auto copy = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
     cairo_surface_flush(surface_);
@@ -100,7 +82,7 @@ std::unique_ptr<std::uint8_t[]> BitmapData::toRgba() const {
 void BitmapData::markDirty() {
     cairo_surface_mark_dirty(surface_);
     ++revision_;
-    DisplayObject::touch();
+    touchDrawing();
 }
 
 }  // namespace rt

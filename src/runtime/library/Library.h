@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/display/Clip.h"
+#include "runtime/graphics/DrawingSession.h"
 
 namespace rt {
 
@@ -57,6 +58,8 @@ private:
     std::map<std::string, Art> art_;
     std::map<std::string, ClassFactory> classes_;
     std::map<std::string, std::string> sounds_;
+    // What each symbol's art drew at its first build, shown by every later instance.
+    mutable std::map<std::string, SharedDrawings> drawings_;
 };
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -37,7 +39,37 @@ std::optional<Key> keyFor(SDL_Scancode sc) {
     }
 }
 
+// SDL's stand-ins for a screen: a window there is never seen.
+bool invisibleDriver(const char* name) {
+    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
+
 }  // namespace
+
+void SdlWindow::requireDisplay() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool named = asked && *asked;
+    // Nothing to connect to: say so before SDL tries every driver and its libraries
+    // print their own complaints.
+    if (!named) {
+        // Only the kinds of display there is something to connect to are tried, so that
+        // a missing one is not reported on stderr by its own library. X first, as SDL does.
+        std::string drivers;
+        if (const char* x = std::getenv("DISPLAY"); x && *x) drivers = "x11";
+        if (const char* w = std::getenv("WAYLAND_DISPLAY"); w && *w)
+            drivers += drivers.empty() ? "wayland" : ",wayland";
+        if (drivers.empty()) throw std::runtime_error(NoDisplayMessage);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string why = SDL_GetError();
+        throw std::runtime_error(std::string(NoDisplayMessage) + " (" + why + ")");
+    }
+    if (!named && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(NoDisplayMessage);
+    }
+}
 
 std::pair<int, int> SdlWindow::desktopDeviceSize(double designWidth, double designHeight) {
     int w = static_cast<int>(designWidth), h = static_cast<int>(designHeight);

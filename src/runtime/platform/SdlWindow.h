@@ -33,6 +33,13 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // Starts SDL's video on a display a player can see, or throws std::runtime_error
+    // saying there is none. Without one SDL would fall back to drawing into memory, and
+    // the game would run invisibly for ever. A driver asked for by name in
+    // SDL_VIDEODRIVER (tests use "dummy") is taken as it is.
+    static void requireDisplay();
+    static constexpr const char* NoDisplayMessage = "no display: run with --headless, or set DISPLAY";
+
     // A device screen of the design's shape, as large as fits comfortably on the desktop.
     static std::pair<int, int> desktopDeviceSize(double designWidth, double designHeight);
 

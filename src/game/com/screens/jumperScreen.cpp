@@ -1,21 +1,20 @@
 #include "com/screens/jumperScreen.h"
 
 #include "PlatformJump/Game.h"
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "runtime/Runtime.h"
 
 namespace game {
 
-jumperScreen::jumperScreen(ScreenCallback destroy, ScreenCallback village)
-    : destroyParent(std::move(destroy)), addVillage(std::move(village)) {
-    setName("jumperScreen");
+jumperScreen::jumperScreen(ScreenRoutes routes) : GameScreen("jumperScreen"), routes_(std::move(routes)) {
     startGame();
 }
 
 jumperScreen::~jumperScreen() = default;
 
 void jumperScreen::startGame() {
-    Repository::GAME_STATE = "jumperIntro";
+    Repository::GAME_STATE = state::JumperIntro;
     myGame = std::make_shared<Game>();
     addChild(myGame);
     if (auto cover = myGame->child<rt::Clip>("tranzition_mc")) {
@@ -23,9 +22,9 @@ void jumperScreen::startGame() {
         myGame->bringToTop(cover.get());
         // The game makes its layers once it is on the display; the opening cover goes
         // back over them so that it uncovers the whole screen, as every screen's does.
-        joined_ = myGame->on(rt::events::AddedToStage, [this](rt::Event& e) {
+        gameJoined_ = myGame->on(rt::events::AddedToStage, [this](rt::Event& e) {
             if (e.target() != myGame.get()) return;
-            joined_.reset();
+            gameJoined_.reset();
             if (auto c = myGame->child<rt::Clip>("tranzition_mc")) myGame->bringToTop(c.get());
         });
     }
@@ -72,9 +71,9 @@ void jumperScreen::closed() {
         removeChild(myGame.get());
         myGame.reset();
     }
-    auto village = addVillage, destroy = destroyParent;
-    village();
-    destroy();
+    auto routes = routes_;
+    routes.toHub();
+    routes.destroySelf();
 }
 
 }  // namespace game

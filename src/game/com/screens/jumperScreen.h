@@ -3,7 +3,6 @@
 
 #include "com/screens/GameScreen.h"
 #include "runtime/core/Handle.h"
-#include "runtime/display/Clip.h"
 
 namespace game {
 
@@ -11,9 +10,9 @@ class Game;
 
 // The jumper's screen: it owns one `Game` at a time, builds a fresh one when the final
 // panel asks to play again, and leaves for the hub through the game's transition.
-class jumperScreen : public rt::Clip {
+class jumperScreen : public GameScreen {
 public:
-    jumperScreen(ScreenCallback destroyParent, ScreenCallback addVillage);
+    explicit jumperScreen(ScreenRoutes routes);
     ~jumperScreen() override;
 
     // Leaves for the hub; the start panel's village button and the back key on it.
@@ -21,18 +20,16 @@ public:
 
     const std::shared_ptr<Game>& game() const { return myGame; }
 
-    ScreenCallback destroyParent;
-    ScreenCallback addVillage;
-
 private:
     void startGame();
     void hookGame();
     void restart();
     void closed();
 
+    ScreenRoutes routes_;
     std::shared_ptr<Game> myGame;
     rt::Handles gameListeners_;
-    rt::Handle joined_;
+    rt::Handle gameJoined_;
     rt::Handle closing_;
     rt::Handle restart_;
     bool left_ = false;

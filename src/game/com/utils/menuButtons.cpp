@@ -1,8 +1,9 @@
 #include "com/utils/menuButtons.h"
 
-#include <array>
 #include <string_view>
 
+#include "ScreenTable.h"
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
 #include "com/sounds/MusicSound.h"
@@ -15,34 +16,16 @@ namespace game {
 
 namespace {
 
-// The hosting screen's own controls, which a saved picture must not show.
-struct PictureRow {
-    std::string_view state;
-    std::array<std::string_view, 7> hidden;  // empty names end the row
-};
-
-constexpr std::array<PictureRow, 10> PictureRows{{
-    {"dressupScreen", {"moreGamesBtn", "slider", "dressupButtonsHolder", "bgSlider", "mySlider"}},
-    {"makeupScreen", {"moreGamesBtn", "slider", "makeupButtonsHolder", "bgSlider", "mySlider"}},
-    {"cleanupScreen", {"moreGamesBtn"}},
-    {"hairScreen", {"moreGamesBtn"}},
-    {"manicureAnimScreen", {"moreGamesBtn", "manicureBtn"}},
-    {"manicureScreen", {"moreGamesBtn", "manicureAnimBtn", "slider", "bgBtn", "saveBtn"}},
-    {"photoScreen", {"saveBtn", "bgBtn", "stickerSlider", "slider", "recicle", "moreGamesBtn", "princeBtn"}},
-    {"puzzleScreen", {"moreGamesBtn"}},
-    {"playerSelectScreen", {"moreGamesBtn"}},
-    {"villageScreen", {"moreGamesBtn"}},
-}};
-
-const PictureRow* pictureRowFor(const std::string& state) {
-    for (const auto& row : PictureRows)
-        if (row.state == state) return &row;
-    return nullptr;
+// The hosting screen's own controls that a saved picture must not show, from the
+// screen table; nullptr where the bar takes no picture.
+const std::vector<std::string_view>* hiddenInPicture(const std::string& state) {
+    auto owner = stateOwner(state);
+    return owner.state && owner.state->picture ? &*owner.state->picture : nullptr;
 }
 
 // In the wardrobes the background strip and its companion come and go together
 // with the player's choice, so they come back only if they were there.
-bool isWardrobe(const std::string& state) { return state == "dressupScreen" || state == "makeupScreen"; }
+bool isWardrobe(const std::string& state) { return state == state::DressupScreen || state == state::MakeupScreen; }
 bool followsBgSlider(std::string_view name) { return name == "bgSlider" || name == "mySlider"; }
 
 void showFrame(const std::shared_ptr<rt::DisplayObject>& object, int frame) {
@@ -96,7 +79,7 @@ void menuButtons::setUp() {
     Repository::menuOpened = false;
     autoArrangeButtons(*this, false);
     // The hub is where "back" would lead, so it has no back button.
-    if (backBtn_ && Repository::GAME_STATE == "villageScreen") backBtn_->setVisible(false);
+    if (backBtn_ && Repository::GAME_STATE == state::VillageScreen) backBtn_->setVisible(false);
     for (const auto& button : {rateBtn_, soundBtn_, saveBtn_, backBtn_}) rememberAuthoredPosition(button.get());
     fold(0);
     showFrame(soundBtn_, Repository::FX_VOLUME == 0 ? 2 : 1);
@@ -213,9 +196,9 @@ void menuButtons::toggleSound() {
 void menuButtons::saveScreen() {
     playEffectOnce("saveSound");
     fold(FoldSeconds);
-    const PictureRow* row = pictureRowFor(Repository::GAME_STATE);
+    const auto* hidden = hiddenInPicture(Repository::GAME_STATE);
     auto* host = parent();
-    if (!row || !host) return;
+    if (!hidden || !host) return;
 
     bool wardrobe = isWardrobe(Repository::GAME_STATE);
     if (wardrobe) {
@@ -223,19 +206,19 @@ void menuButtons::saveScreen() {
         bgSliderWasVisible = bgSlider && bgSlider->visible();
     }
     setVisible(false);
-    for (auto name : row->hidden)
-        if (!name.empty())
-            if (auto control = host->childByName(std::string(name))) control->setVisible(false);
+    for (auto name : *hidden)
+        if (auto control = host->childByName(std::string(name))) control->setVisible(false);
 
-    saveJpg::createJPG(100, static_cast<int>(Repository::STAGE_WIDTH), static_cast<int>(Repository::STAGE_HEIGHT),
-                       *host, Repository::GAME_ID);
+    bool taken = saveJpg::createJPG(100, static_cast<int>(Repository::STAGE_WIDTH),
+                                    static_cast<int>(Repository::STAGE_HEIGHT), *host, Repository::GAME_ID);
     std::erase_if(notices_, [](const auto& notice) { return notice->finished(); });
-    notices_.push_back(showPictureSaved(*host));
+    // "Saved" only for a picture the library took: a refused one was not saved.
+    if (taken) notices_.push_back(showPictureSaved(*host));
 
     // Back in the same step, so no frame ever shows the screen without its controls.
     setVisible(true);
-    for (auto name : row->hidden) {
-        if (name.empty() || (wardrobe && followsBgSlider(name) && !bgSliderWasVisible)) continue;
+    for (auto name : *hidden) {
+        if ((wardrobe && followsBgSlider(name) && !bgSliderWasVisible)) continue;
         if (auto control = host->childByName(std::string(name))) control->setVisible(true);
     }
 }

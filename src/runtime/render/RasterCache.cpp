@@ -1,4 +1,4 @@
-#include "runtime/graphics/RasterCache.h"
+#include "runtime/render/RasterCache.h"
 
 #include <cmath>
 #include <vector>

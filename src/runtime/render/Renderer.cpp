@@ -1,4 +1,4 @@
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 #include <cmath>
 #include <cstring>
@@ -9,9 +9,10 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
-#include "runtime/graphics/CairoPaint.h"
-#include "runtime/graphics/RasterCache.h"
+#include "runtime/graphics/PaintedPaths.h"
 #include "runtime/graphics/TextLayout.h"
+#include "runtime/render/CairoPaint.h"
+#include "runtime/render/RasterCache.h"
 
 namespace rt {
 
@@ -347,8 +348,8 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
 
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache) {
     cairo_t* cr = cairo_create(target);
-    // What no artwork covers shows as the game's cream, never black.
-    cairo_set_source_rgb(cr, 1.0, 0xF6 / 255.0, 0xEC / 255.0);
+    std::uint32_t clear = stage.clearColor();
+    cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
     cairo_paint(cr);
     Matrix device = stage.deviceMatrix();
     if (cache) cache->beginFrame();
