@@ -8,6 +8,7 @@
 #include "art/JumperFairyArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
+#include "art/PuzzleArt.h"
 #include "art/SparkleArt.h"
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
@@ -28,6 +29,7 @@ void registerAll(rt::Library& lib) {
     registerStandInArt(lib);
     registerJumperFairyArt(lib);
     registerJumperArt(lib);
+    registerPuzzleArt(lib);
 }
 
 }  // namespace art

@@ -16,7 +16,7 @@ void registerGameClasses(rt::Library& library) {
     registerMenuBarClasses(library);
     registerEffectClasses(library);
     for (const char* button : {"jumperVillageBtn"}) library.linkClass<BasicButon>(button);
-    for (const char* button : {"jumperPlayBtn", "jumperAgainBtn", "jumperHomeBtn"})
+    for (const char* button : {"jumperPlayBtn", "jumperAgainBtn", "jumperHomeBtn", "puzzleOkBtn", "puzzleNextBtn"})
         library.linkClass<FixedButon>(button);
     for (const char* button : {"playBtnIntro", "soundBtncopynn", "privacyBtnIntro", "quitYesBtn", "quitNoBtn"})
         library.linkClass<BasicButon>(button);
