@@ -100,7 +100,7 @@ rt::Matrix pictureTo(double ox, double oy) { return {1 / kPaintScale, 0, 0, 1 / 
 struct FrameArt {
     int picture;
     std::weak_ptr<rt::Shape> guide, board, holes;
-    std::array<std::weak_ptr<rt::Shape>, 5> pieceFaces;
+    std::array<std::weak_ptr<rt::Shape>, 5> pieceFaces, places;
     bool filled = false;
 
     void fill() {
@@ -135,12 +135,12 @@ struct FrameArt {
                     auto centre = cellCentre({c, r});
                     piecePath(g, {c, r}, centre.x, centre.y);
                 }
-            g.lineStyle(3, plum, 0.7);
-            for (auto cell : cells) {
-                auto c = cellCentre(cell);
-                piecePath(g, cell, c.x, c.y);
-            }
         }
+        for (int i = 0; i < 5; ++i)
+            if (auto s = places[i].lock()) {
+                s->graphics().lineStyle(3, plum, 0.7);
+                piecePath(s->graphics(), cells[i], 0, 0);
+            }
         for (int i = 0; i < 5; ++i) {
             auto s = pieceFaces[i].lock();
             if (!s) continue;
@@ -175,6 +175,14 @@ void puzzleClipArt(rt::Clip& c) {
         auto holes = makeShape();
         art->holes = holes;
         c.addFrameChild(holes, frame, frame);
+        for (int i = 0; i < 5; ++i) {
+            // Each piece's place, outlined, named so that scripts and random play find it.
+            auto centre = cellCentre(all[p].pieces[i]);
+            auto place = makeShape(centre.x, centre.y);
+            place->setName("place" + std::to_string(i + 1));
+            art->places[i] = place;
+            c.addFrameChild(place, frame, frame);
+        }
         for (int i = 0; i < 5; ++i) {
             auto piece = std::make_shared<rt::Clip>();
             piece->setName("piece" + std::to_string(i + 1));

@@ -67,6 +67,7 @@ void Game::setUp() {
     int platformCount = int(std::ceil(double(gameHeight) / platformInterval)) + 1;
     for (int i = 0; i < platformCount; ++i) {
         auto platform = make("Platform");
+        platform->setName("platform" + std::to_string(i + 1));
         platform->setY(gameHeight - actualGroundHeight - platformInterval * (i + 1));
         platform->setX(rand(0, gameWidth - platformWidth));
         platformLayer->addChild(platform);
@@ -76,6 +77,7 @@ void Game::setUp() {
     int heartCount = int(std::ceil(double(gameHeight) / boostDistance)) + 1;
     for (int i = 0; i < heartCount; ++i) {
         auto heart = make("PowerupBoost");
+        heart->setName("heart" + std::to_string(i + 1));
         heart->setY(gameHeight - actualGroundHeight - boostDistance * (i + 1));
         heart->setX(rand(boostRadius, gameWidth - boostRadius));
         platformLayer->addChild(heart);
