@@ -9,9 +9,12 @@
 #include "art/FairyArt.h"
 #include "art/FigureArt.h"
 #include "art/IntroArt.h"
+#include "art/JumperArt.h"
+#include "art/JumperFairyArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
 #include "art/PlayerSelectArt.h"
+#include "art/PuzzleArt.h"
 #include "art/SparkleArt.h"
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
@@ -36,6 +39,9 @@ void registerAll(rt::Library& lib) {
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);
     registerCareArt(lib);
+    registerJumperFairyArt(lib);
+    registerJumperArt(lib);
+    registerPuzzleArt(lib);
 }
 
 }  // namespace art

@@ -152,7 +152,7 @@ const std::vector<ScreenRow>& screenTable() {
          {{PuzzleScreen, screenBack<puzzleScreen, &puzzleScreen::backClicked>, Hidden{"moreGamesBtn"}},
           {PuzzleFirstScreen, screenBack<puzzleScreen, &puzzleScreen::closeFirstImage>},
           {MemoryCongratz}},
-         standIn()},
+         {"puzzleScreen", 0, {coverChild()}}},
         {ScreenId::Jumper,
          "/jumper-screen",
          made<jumperScreen>,
@@ -160,7 +160,7 @@ const std::vector<ScreenRow>& screenTable() {
           {JumperInGame},
           {JumperGameOver},
           {JumperGameDone}},
-         standIn()},
+         {"jumperScreen"}},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 
 #include "com/data/CareSteps.h"
 #include "com/data/GameStates.h"
+#include "com/data/PuzzleValues.h"
 #include "com/data/Wardrobe.h"
 
 namespace rt {
@@ -34,7 +35,7 @@ struct RepositoryValues {
 
 // The process-wide values every screen reads and writes directly. Nothing here is
 // saved: each launch starts from the defaults of RepositoryValues.
-struct Repository : WardrobeData {
+struct Repository : WardrobeData, PuzzleValues {
     static inline RepositoryValues values;
 
     static inline std::string& GAME_ID = values.GAME_ID;
