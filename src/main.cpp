@@ -14,13 +14,13 @@
 #include "demo/DemoScene.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/Assets.h"
-#include "runtime/graphics/Renderer.h"
 #include "runtime/headless/Options.h"
 #include "runtime/headless/Script.h"
 #include "runtime/headless/SessionDriver.h"
 #include "runtime/headless/TraceWriter.h"
 #include "runtime/platform/SdlWindow.h"
 #include "runtime/platform/WindowLoop.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 
@@ -126,10 +126,8 @@ int runHeadless(const rt::Options& o) {
 
 // A window that fits the desktop with the stage's shape.
 int runWindowed(const rt::Options& o) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
-        complain(std::string("no window: ") + SDL_GetError());
-        return kFailed;
-    }
+    // Throws, before any sound or window is opened, when no one could see the window.
+    rt::SdlWindow::requireDisplay();
     rt::RuntimeConfig config;
     if (o.screenWidth && o.screenHeight) {
         config.deviceWidth = *o.screenWidth, config.deviceHeight = *o.screenHeight;
@@ -161,6 +159,7 @@ int main(int argc, char** argv) {
         return kBadCommandLine;
     }
     const auto& options = std::get<rt::Options>(parsed);
+    rt::setDiagnosticsOnStderr(options.verbose);
     if (options.help) {
         std::fputs(rt::usage("glimmerglade").c_str(), stdout);
         return 0;

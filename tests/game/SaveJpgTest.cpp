@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameEntry.h"
+
 #include "support/CapturingPictures.h"
 #include "support/TraceRecorder.h"
 
@@ -36,9 +38,7 @@ std::shared_ptr<rt::Shape> square(double x, double y, double size, std::uint32_t
 class SaveJpgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::Repository::resetToDefaults();
-        game::FxSound::player().reset();
-        game::MusicSound::player().reset();
+        game::resetRun();
         auto fake = std::make_unique<test::CapturingPictures>();
         pictures = fake.get();
         t.runtime().services().pictures = std::move(fake);

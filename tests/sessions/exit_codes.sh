@@ -18,6 +18,9 @@ expect() {  # expect CODE STDIN-SCRIPT ARGS...
 # The command line.
 expect 0 "" --help
 grep -q -- "--screen WxH" "$work/out" || fail "--help shows no usage"
+for word in "drag @A @B" "screenshot FILE" "monkey N" "Exit codes" "--verbose"; do
+    grep -q -- "$word" "$work/out" || fail "--help does not mention $word"
+done
 for bad in "--bogus" "--fps 0" "--fps" "--screen 12" "--seed x" "stray"; do
     # shellcheck disable=SC2086
     expect 2 "" --demo --headless $bad
@@ -29,6 +32,20 @@ done
 expect 0 "" --demo --headless --trace "$work/t0.jsonl"
 [ "$(cat "$work/t0.jsonl")" = '{"frame":0,"kind":"state","value":"taps 0"}' ] || fail "trace: $(cat "$work/t0.jsonl")"
 "$game" --headless --seed 1 </dev/null || fail "the game itself does not start headless"
+
+# Diagnostic lines go to the trace, and to stderr only when asked for.
+expect 0 "" --headless --seed 1 --trace "$work/t3.jsonl"
+[ ! -s "$work/err" ] || fail "a quiet run wrote on stderr: $(cat "$work/err")"
+grep -q '"kind":"debug","text":"Game id is : ' "$work/t3.jsonl" || fail "no diagnostic in the trace"
+expect 0 "" --headless --seed 1 --verbose
+grep -q "^Game id is : " "$work/err" || fail "--verbose shows no diagnostics: $(cat "$work/err")"
+
+# A window that no one could see is refused at once, not opened invisibly.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$game" </dev/null >"$work/out" 2>"$work/err"
+got=$?
+[ "$got" = 1 ] || fail "no display: exit $got, wanted 1; stderr: $(cat "$work/err")"
+grep -qx "glimmerglade: no display: run with --headless, or set DISPLAY" "$work/err" ||
+    fail "no display: $(cat "$work/err")"
 
 # A bad script line stops the run before any frame.
 expect 2 $'wait 2\ntap @button\n\njump 3' --demo --headless --script - --trace "$work/t1.jsonl"
