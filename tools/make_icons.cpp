@@ -11,7 +11,7 @@
 #include "art/AppIconArt.h"
 #include "art/Art.h"
 #include "runtime/Runtime.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 // The sizes desktops and software centres ask for; below 48 the bolder drawing reads better.

@@ -8,6 +8,7 @@
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "art/SymbolNames.h"
 
 namespace art {
 
@@ -153,14 +154,14 @@ std::shared_ptr<rt::Clip> question(const std::string& words) {
 }  // namespace
 
 void registerDialogArt(rt::Library& lib) {
-    lib.defineArt("quitYesBtn", [](rt::Clip& c) { roundButton(c, 62, toneOf(leaf), Icon::Check, 74); });
-    lib.defineArt("quitNoBtn", [](rt::Clip& c) { roundButton(c, 62, toneOf(raspberry), Icon::Cross, 74); });
+    lib.defineArt(names::QuitYesSymbol, [](rt::Clip& c) { roundButton(c, 62, toneOf(leaf), Icon::Check, 74); });
+    lib.defineArt(names::QuitNoSymbol, [](rt::Clip& c) { roundButton(c, 62, toneOf(raspberry), Icon::Cross, 74); });
     // One panel, two questions: frame "leaveGame" on the start screen (the game closes),
     // frame "backToStart" in the village (the start screen comes back).
-    lib.defineArt("confirmQuitScreenGame", [](rt::Clip& c) {
+    lib.defineArt(names::QuitPanelSymbol, [](rt::Clip& c) {
         c.setTotalFrames(2);
-        c.addLabel("leaveGame", 1);
-        c.addLabel("backToStart", 2);
+        c.addLabel(names::QuitLeaveGameLabel, 1);
+        c.addLabel(names::QuitBackToStartLabel, 2);
         auto back = std::make_shared<rt::Clip>();
         dialogVeil(*back);
         dialogPanel(*back, 360, 640, 560, 560);
@@ -187,11 +188,11 @@ void registerDialogArt(rt::Library& lib) {
         }
         c.addFrameChild(home, 2, 2);
 
-        placeSymbol(c, "quitYesBtn", "yesBtn", 240, 810);
-        placeSymbol(c, "quitNoBtn", "noBtn", 480, 810);
+        placeSymbol(c, names::QuitYesSymbol, names::YesBtn, 240, 810);
+        placeSymbol(c, names::QuitNoSymbol, names::NoBtn, 480, 810);
         c.stopAt(1);
     });
-    lib.defineArt("pictureSavedScreen", [](rt::Clip& c) {
+    lib.defineArt(names::PictureSavedSymbol, [](rt::Clip& c) {
         c.setTotalFrames(2);
         auto notice = std::make_shared<rt::Clip>();
         notice->setPosition(360, 900);

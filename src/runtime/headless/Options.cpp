@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "runtime/headless/Quote.h"
+
 namespace rt {
 
 namespace {
@@ -71,20 +73,20 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
             name = name.substr(0, eq);
         }
         if (auto f = flags.find(name); f != flags.end()) {
-            if (value) return OptionError{"option " + name + " takes no value"};
+            if (value) return OptionError{"option " + shortQuote(name) + " takes no value"};
             *f->second = true;
             continue;
         }
         auto v = valued.find(name);
         if (v == valued.end()) {
-            if (name.rfind("-", 0) == 0) return OptionError{"unknown option " + name};
-            return OptionError{"unexpected argument " + name};
+            if (name.rfind("-", 0) == 0) return OptionError{"unknown option " + shortQuote(name)};
+            return OptionError{"unexpected argument " + shortQuote(name)};
         }
         if (!value) {
             if (i + 1 >= args.size()) return OptionError{"option " + name + " needs a value"};
             value = args[++i];
         }
-        if (!v->second(*value)) return OptionError{"bad value for " + name + ": \"" + *value + "\""};
+        if (!v->second(*value)) return OptionError{"bad value for " + name + ": \"" + shortQuote(*value) + "\""};
     }
     return o;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "com/data/GameStates.h"
 #include "com/screens/StandInScreen.h"
 
 namespace game {
@@ -6,8 +7,8 @@ namespace game {
 // Stands in for the character select until that activity is built: back leads to the hub.
 class playerSelectScreen : public StandInScreen {
 public:
-    playerSelectScreen(ScreenCallback addVillage, ScreenCallback destroySelf)
-        : StandInScreen("playerSelectScreen", "Choose your fairy", std::move(addVillage), std::move(destroySelf)) {}
+    explicit playerSelectScreen(ScreenRoutes routes)
+        : StandInScreen(state::PlayerSelectScreen, "Choose your fairy", std::move(routes)) {}
     // Back to the hub without a new choice.
     void destroyPlayerSelectScreen() { leave(); }
 };
