@@ -10,6 +10,7 @@
 #include "art/IntroArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
+#include "art/PaintSwatchArt.h"
 #include "art/PlayerSelectArt.h"
 #include "art/SparkleArt.h"
 #include "art/StandInArt.h"
@@ -31,6 +32,7 @@ void registerAll(rt::Library& lib) {
     registerStandInArt(lib);
     registerFairyArt(lib);
     registerEyeArt(lib);
+    registerPaintSwatchArt(lib);
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);
