@@ -13,6 +13,7 @@
 #include "art/JumperFairyArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
+#include "art/PaintSwatchArt.h"
 #include "art/PlayerSelectArt.h"
 #include "art/PuzzleArt.h"
 #include "art/SparkleArt.h"
@@ -35,6 +36,7 @@ void registerAll(rt::Library& lib) {
     registerStandInArt(lib);
     registerFairyArt(lib);
     registerEyeArt(lib);
+    registerPaintSwatchArt(lib);
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);

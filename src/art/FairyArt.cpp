@@ -1,6 +1,7 @@
 #include "art/FairyArt.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "art/Draw.h"
 #include "art/FairyLooks.h"
@@ -82,19 +83,20 @@ void neck(rt::Graphics& g, const FairyLook& look) {
 }
 
 void face(rt::Graphics& g, const FairyLook& look, int fairy) {
+    // Linear light from the forehead down, and faint stacked discs for the cheeks: radial
+    // gradients this large cost several times more to draw while she moves.
     g.lineStyle(4, look.skinLine);
-    g.beginFill(rt::RadialGradient{
-        {{0, tint(look.skin, 0.35), 1}, {0.7, look.skin, 1}, {1, look.skinShade, 1}}, {-20, -860}, 190, {-30, -880}});
+    g.beginFill(rt::LinearGradient{{{0, tint(look.skin, 0.3), 1}, {0.65, look.skin, 1}, {1, look.skinShade, 1}},
+                                   {0, fig::headTop},
+                                   {0, fig::chin}});
     headPath(g, fairy);
     g.endFill();
     g.noLine();
-    // Cheeks: a warm glow under the eyes.
     for (double s : {-1.0, 1.0}) {
-        g.beginFill(rt::RadialGradient{{{0, look.cheek, 0.55}, {1, look.cheek, 0}},
-                                       {s * fig::cheekX, fig::cheekY},
-                                       34,
-                                       {s * fig::cheekX, fig::cheekY}});
-        g.drawEllipse(s * fig::cheekX - 36, fig::cheekY - 24, 72, 48);
+        for (auto [w, h, a] : {std::tuple{72.0, 48.0, 0.14}, {54.0, 36.0, 0.16}, {36.0, 24.0, 0.18}}) {
+            g.beginFill(look.cheek, a);
+            g.drawEllipse(s * fig::cheekX - w / 2, fig::cheekY - h / 2, w, h);
+        }
     }
     g.endFill();
     if (look.freckles) {
