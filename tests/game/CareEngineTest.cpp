@@ -199,7 +199,7 @@ protected:
         release();
         frames(12);
     }
-    int dots() { return screen->maskHolder()->numChildren(); }
+    int dots() { return screen->paintedDots(); }
     std::shared_ptr<rt::DisplayObject> check(int group, const std::string& name) {
         return screen->mySlider->group(group)->childByName(name + "Bifa");
     }
