@@ -385,6 +385,19 @@ TEST_F(CareEngine, TheDotLayerRevealsOneOverlayAtATime) {
     release();
 }
 
+TEST_F(CareEngine, AStepChangeTakesOffAMaskLeftWholeByTheNextOne) {
+    pickUp("paint");
+    release();
+    pickUp("cream");
+    release();
+    auto paint = screen->childByName("paintMask");
+    ASSERT_TRUE(paint->visible());
+    ASSERT_EQ(paint->mask(), nullptr) << "shown whole once the cream took the dots";
+    swipe(-200);
+    EXPECT_FALSE(paint->visible());
+    EXPECT_EQ(paint->alpha(), 1);
+}
+
 struct StepChangeCase {
     const char* name;
     const char* thenTapped;  // a tool of the same step tapped after the mask, or none

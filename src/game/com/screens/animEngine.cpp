@@ -146,6 +146,21 @@ void animEngine::stepChanged() {
             tempObject.reset();
         });
     }
+    // An overlay that gave the dots up to another one shows whole; it would stay on the
+    // fairy for the rest of the visit, over what the next steps work on.
+    if (myElementsArray)
+        for (const auto& record : *myElementsArray) {
+            if (record.animationType != 1 && record.animationType != 2) continue;
+            auto whole = childByName(record.nume + "Mask");
+            if (!whole || whole == revealed_ || whole == tempObject || !whole->visible()) continue;
+            std::weak_ptr<rt::DisplayObject> weak = whole;
+            leftoverFades_[record.nume] = rt::tweens().to(whole, 0.3, {{"alpha", 0}}, [weak] {
+                if (auto o = weak.lock()) {
+                    o->setVisible(false);
+                    o->setAlpha(1);
+                }
+            });
+        }
     if (animationType == 1 || dusUsed) {
         if (auto overlay = childByName(lastObject + "Mask")) {
             stepFade_ = rt::tweens().to(overlay, 0.3, {{"alpha", 0}}, [this, overlay] {

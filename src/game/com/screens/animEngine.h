@@ -139,6 +139,7 @@ private:
     rt::Handles engineHandles_;
     std::map<std::string, rt::Handle> removeFades_;
     std::map<const rt::DisplayObject*, rt::Handle> washes_;
+    std::map<std::string, rt::Handle> leftoverFades_;
     std::shared_ptr<rt::DisplayObject> revealed_;
     std::shared_ptr<rt::Bitmap> baked_;
     rt::Rect bakeArea_;
