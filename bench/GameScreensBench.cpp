@@ -1,5 +1,6 @@
 // The game's own screens, drawn as the window draws them (with the raster cache),
-// while their art animates: the intro with its hovering fairy and the hub.
+// while their art animates: the intro with its hovering fairy, the hub, and a mask
+// painted on the fairy's face in the facial cleanup.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -137,6 +138,57 @@ void playerSelectBringForward(benchmark::State& state) {
     state.counters["of_budget"] = worst / (1000.0 / 30.0);
 }
 
+// The busiest moment of the care screens: a mask painted over the fairy's face while
+// it is dragged, with hundreds of dots in the reveal layer already, the face, the
+// strip and the tool on screen. Every frame the pointer moves on a diagonal, so a dot
+// starts every tenth of a second and the revealed overlay changes.
+void cleanupPainting(benchmark::State& state) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    rt::RuntimeConfig config;
+    config.deviceWidth = w, config.deviceHeight = h;
+    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+    game::launch();
+    play(runtime, 3);
+    auto centre = [&](const char* name) { return runtime.stage().findByName(name)->bounds().centre(); };
+    auto c = centre("playBtn");
+    play(runtime, 100, c.x, c.y);
+    c = centre("cleanupBtn");
+    play(runtime, 95, c.x, c.y);
+    c = centre("mascaVerdeBtn");
+    runtime.stage().post(rt::input::PointerDown{c.x, c.y});
+    runtime.step();
+    int frame = 0;
+    // A zigzag over her face: never purely sideways, so every dot the rules allow is painted.
+    auto move = [&] {
+        double t = (frame % 240) / 240.0, k = (frame / 240) % 6;
+        double x = 200 + 320 * (t < 0.5 ? t * 2 : 2 - t * 2), y = 400 + k * 70 + 60 * t;
+        runtime.stage().post(rt::input::PointerMove{x, y});
+        ++frame;
+    };
+    runtime.stage().post(rt::input::PointerMove{c.x, c.y - 150});
+    runtime.step();
+    for (int i = 0; i < int(state.range(2)) * 3; ++i) move(), runtime.step();
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    rt::RasterCache cache;
+    for (int i = 0; i < 4; ++i) move(), runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+    double total = 0, worst = 0;
+    for (auto _ : state) {
+        move();
+        runtime.step();
+        auto start = Clock::now();
+        rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        total += ms, worst = std::max(worst, ms);
+    }
+    cairo_surface_destroy(target);
+    double ms = total / double(state.iterations());
+    state.counters["ms"] = ms;
+    state.counters["worst_ms"] = worst;
+    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+    auto holder = std::dynamic_pointer_cast<rt::Container>(runtime.stage().findByName("maskHolder_mc"));
+    state.counters["dots"] = holder ? holder->numChildren() - 1 : 0;  // less the settled picture
+}
+
 }  // namespace
 
 BENCHMARK(playerSelectBringForward)
@@ -144,4 +196,11 @@ BENCHMARK(playerSelectBringForward)
     ->Args({1080, 2340})
     ->Args({1536, 2048})
     ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+// Arguments: the device screen, and how many dots are painted before the timing starts.
+BENCHMARK(cleanupPainting)
+    ->Args({1080, 2340, 300})
+    ->Args({720, 1280, 300})
+    ->Args({1536, 2048, 300})
+    ->Args({1080, 2340, 600})
     ->Unit(benchmark::kMillisecond);

@@ -156,6 +156,20 @@ noise_loop cremaMp3 1 brownnoise synth pinknoise mix \
 noise_loop dusMp3 1.8 pinknoise synth brownnoise mix \
   highpass 250 lowpass 4500 equalizer 1800 1.5q 3 tremolo 0.5555555 15
 
+# A pimple popping away: a soft bubble pop and a high glint after it.
+"${SOX[@]}" -n -r 44100 -c 1 "$work/pop.wav" synth 0.12 sine 900/260 fade l 0.002 0.12 0.09
+"${SOX[@]}" -n -r 44100 -c 1 "$work/popglint.wav" synth 0.22 sine 2350 synth 0.22 sine mix 3520 \
+  fade q 0.004 0.22 0.18 pad 0.06 0 gain -12
+"${SOX[@]}" -m -v 1 "$work/pop.wav" -v 1 "$work/popglint.wav" "$work/cos.wav"
+effect "$work/cos.wav" cosMp3 0.3 0.1
+
+# A make-up sponge patting a mark away: two soft, muffled dabs.
+"${SOX[@]}" -n -r 44100 -c 1 "$work/dab.wav" synth 0.07 pinknoise lowpass 900 highpass 120 \
+  fade h 0.005 0.07 0.05
+"${SOX[@]}" "$work/dab.wav" "$work/dab2.wav" pad 0.11 0 gain -3
+"${SOX[@]}" -m -v 1 "$work/dab.wav" -v 1 "$work/dab2.wav" "$work/shadowCos.wav"
+effect "$work/shadowCos.wav" shadowCosMp3 0.25 0.06
+
 # ---- Play ------------------------------------------------------------------
 # A sticker: a falling plop.
 "${SOX[@]}" -n -r 44100 -c 1 "$work/plop.wav" synth 0.3 sine 700/180 \

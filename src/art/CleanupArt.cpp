@@ -367,7 +367,7 @@ std::shared_ptr<rt::Clip> counter() {
         g.drawPath("M " + num(x) + " " + num(y) + " q 60 20 120 -10 t 110 20");
     }
     // Rolled towels and a sprig of lavender at both ends, out beside the tools.
-    for (double x : {-120.0, 840.0}) {
+    for (double x : {-260.0, 980.0}) {
         for (int i = 0; i < 3; ++i) {
             double ty = 1100 + i * 46;
             std::uint32_t t = i == 1 ? mint : blush;
@@ -389,12 +389,12 @@ std::shared_ptr<rt::Clip> counter() {
 void registerCleanupArt(rt::Library& lib) {
     lib.defineArt("cleanupScreen", [](rt::Clip& c) {
         wall(c);
-        hangingPlant(c, -140, 120, 1);
-        hangingPlant(c, 860, 160, -1);
-        shelf(c, -260, 560, 3);
-        shelf(c, 980, 520, 4);
-        shelf(c, -300, 820, 5);
-        shelf(c, 1020, 800, 2);
+        hangingPlant(c, -60, 120, 1);
+        hangingPlant(c, 780, 160, -1);
+        shelf(c, -330, 560, 3);
+        shelf(c, 1050, 520, 4);
+        shelf(c, -350, 820, 5);
+        shelf(c, 1070, 800, 2);
         mirror(c);
         bubbles(c, 29);
 
@@ -439,6 +439,8 @@ void registerCleanupArt(rt::Library& lib) {
     });
 
     lib.defineArt("sliderCleanup", [](rt::Clip& c) {
+        // The steps waiting beside the stage stay out of sight on the widest screens too.
+        c.setClipRect(rt::Rect{-20, -3000, 760, 7000});
         // Each step's tools, in the order of the care: the masks and a shower to rinse
         // them, the eye cream, the showers, the pimples, the marks, the stray hairs.
         const std::vector<std::vector<std::string>> steps{

@@ -254,9 +254,10 @@ void eyelid(rt::Graphics& g, double cx, double cy, double f, const FairyTone& t)
     const double a = kEyeA * scale / 1.9, b = kEyeB * scale / 1.9;
     std::uint32_t lid = mix(t.skin, lavender, 0.25);
     if (f >= 1) {
-        g.lineStyle(3, t.skinShade);
-        g.beginFill(vertical(lid, t.skin, cy - b, cy + b));
-        g.drawEllipse(cx - a - 2, cy - b - 2, 2 * a + 4, 2 * b + 4);
+        // Shut: the lid is her skin, only the lashes show.
+        g.noLine();
+        g.beginFill(vertical(tint(t.skin, 0.3), tint(t.skin, 0.15), cy - b, cy + b));
+        g.drawEllipse(cx - a - 5, cy - b - 5, 2 * a + 10, 2 * b + 10);
         g.endFill();
         g.lineStyle(6, plum);
         g.drawPath("M " + num(cx - a) + " " + num(cy + 6) + " Q " + num(cx) + " " + num(cy + b * 0.5) + " " +

@@ -199,7 +199,7 @@ protected:
         release();
         frames(12);
     }
-    int dots() { return screen->maskHolder()->numChildren(); }
+    int dots() { return screen->paintedDots(); }
     std::shared_ptr<rt::DisplayObject> check(int group, const std::string& name) {
         return screen->mySlider->group(group)->childByName(name + "Bifa");
     }
@@ -383,6 +383,19 @@ TEST_F(CareEngine, TheDotLayerRevealsOneOverlayAtATime) {
               screen->maskHolder());
     EXPECT_EQ(screen->childByName("paintMask")->mask(), nullptr) << "the earlier overlay shows whole";
     release();
+}
+
+TEST_F(CareEngine, AStepChangeTakesOffAMaskLeftWholeByTheNextOne) {
+    pickUp("paint");
+    release();
+    pickUp("cream");
+    release();
+    auto paint = screen->childByName("paintMask");
+    ASSERT_TRUE(paint->visible());
+    ASSERT_EQ(paint->mask(), nullptr) << "shown whole once the cream took the dots";
+    swipe(-200);
+    EXPECT_FALSE(paint->visible());
+    EXPECT_EQ(paint->alpha(), 1);
 }
 
 struct StepChangeCase {

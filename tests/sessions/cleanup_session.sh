@@ -98,6 +98,9 @@ def find(node, name):
             return r
     return None
 
+def dots_in(t):
+    return sum(1 for c in find(t, "maskHolder_mc")["children"] if c["name"] != "bakedDots")
+
 def tree(name):
     return json.load(open(os.path.join(work, name)))
 
@@ -108,14 +111,14 @@ assert any(v.endswith("/facial-screen") for v in views), views
 mask = tree("mask.json")
 assert find(mask, "mascaVerdeBifa")["visible"], "the mask's check did not show"
 assert find(mask, "mascaVerdeMask")["visible"], "the mask is not on the face"
-dots = len(find(mask, "maskHolder_mc")["children"])
+dots = dots_in(mask)
 assert dots >= 8, dots
 assert "clingMp3" in sounds and "cremaMp3" in sounds, sounds
 assert any(s.startswith("voicemask") for s in sounds), sounds
 assert find(mask, "ochi")["frame"] > 1, "her eyes stay open under the mask"
 
 washed = tree("washed.json")
-left = len(find(washed, "maskHolder_mc")["children"])
+left = dots_in(washed)
 assert left < dots / 2, (dots, left)
 assert "dusMp3" in sounds, sounds
 

@@ -127,6 +127,7 @@ void animEngine::setUp() {
         if (auto g = mySlider->group(4))
             if (auto curler = g->childByName("bigudiuBifa")) curler->setVisible(false);
     }
+    prepareBakedDots();
     if (auto wet = childByName("prosopRemove1")) wet->setAlpha(0);
     if (auto cover = transition()) cover->open();
     if (isHandScreen()) rememberStartPositions();
@@ -145,6 +146,21 @@ void animEngine::stepChanged() {
             tempObject.reset();
         });
     }
+    // An overlay that gave the dots up to another one shows whole; it would stay on the
+    // fairy for the rest of the visit, over what the next steps work on.
+    if (myElementsArray)
+        for (const auto& record : *myElementsArray) {
+            if (record.animationType != 1 && record.animationType != 2) continue;
+            auto whole = childByName(record.nume + "Mask");
+            if (!whole || whole == revealed_ || whole == tempObject || !whole->visible()) continue;
+            std::weak_ptr<rt::DisplayObject> weak = whole;
+            leftoverFades_[record.nume] = rt::tweens().to(whole, 0.3, {{"alpha", 0}}, [weak] {
+                if (auto o = weak.lock()) {
+                    o->setVisible(false);
+                    o->setAlpha(1);
+                }
+            });
+        }
     if (animationType == 1 || dusUsed) {
         if (auto overlay = childByName(lastObject + "Mask")) {
             stepFade_ = rt::tweens().to(overlay, 0.3, {{"alpha", 0}}, [this, overlay] {
@@ -173,6 +189,7 @@ void animEngine::deconstructAnim() {
     washes_.clear();
     if (revealed_) revealed_->setMask(nullptr);
     revealed_.reset();
+    baked_.reset();
     tearDown();
 }
 
@@ -194,11 +211,75 @@ void animEngine::unreveal(const std::shared_ptr<rt::DisplayObject>& overlay) {
 }
 
 void animEngine::emptyMaskHolder() {
-    if (auto holder = maskHolder()) holder->removeChildren();
+    if (auto holder = maskHolder()) {
+        holder->removeChildren();
+        if (baked_) {
+            auto& data = *baked_->bitmapData();
+            data.fillRect({0, 0, double(data.width()), double(data.height())}, 0);
+            holder->addChild(baked_);
+        }
+    }
     washes_.clear();
+    rebake_ = false;
     // A dot that was still fading in is gone with the rest; painting goes on.
     dotFade_.reset();
     addMask = true;
+}
+
+int animEngine::paintedDots() const {
+    auto holder = maskHolder();
+    if (!holder) return 0;
+    return holder->numChildren() - (baked_ && baked_->parent() == holder.get() ? 1 : 0);
+}
+
+void animEngine::prepareBakedDots() {
+    auto holder = maskHolder();
+    if (!holder || !myElementsArray) return;
+    // The dots matter only where an overlay can show through them.
+    rt::Rect area;
+    for (const auto& record : *myElementsArray)
+        if (record.animationType == 1 || record.animationType == 2)
+            if (auto overlay = childByName(record.nume + "Mask")) area = area.united(overlay->bounds(holder.get()));
+    if (area.width <= 0 || area.height <= 0) return;
+    bakeScale_ = rt::stage().deviceScale() * holder->globalMatrix().a;
+    if (bakeScale_ <= 0) bakeScale_ = 1;
+    // On whole device pixels, one bitmap pixel to one screen pixel: the quickest copy.
+    rt::Point origin = holder->localToGlobal({area.x, area.y});
+    double px = std::floor(rt::stage().deviceOffsetX() + origin.x * rt::stage().deviceScale());
+    double py = std::floor(rt::stage().deviceOffsetY() + origin.y * rt::stage().deviceScale());
+    rt::Point snapped = holder->globalToLocal({(px - rt::stage().deviceOffsetX()) / rt::stage().deviceScale(),
+                                               (py - rt::stage().deviceOffsetY()) / rt::stage().deviceScale()});
+    area.width += area.x - snapped.x, area.height += area.y - snapped.y;
+    area.x = snapped.x, area.y = snapped.y;
+    int w = int(std::ceil(area.width * bakeScale_)), h = int(std::ceil(area.height * bakeScale_));
+    bakeArea_ = area;
+    baked_ = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(w, h, true, 0), false);
+    baked_->setName(BakedDotsName);
+    baked_->setPosition(area.x, area.y);
+    baked_->setScale(1 / bakeScale_);
+    baked_->setMouseEnabled(false);
+    holder->addChildAt(baked_, 0);
+}
+
+rt::Matrix animEngine::bakeMatrix(const rt::DisplayObject& dot) const {
+    return rt::Matrix::compose((dot.x() - bakeArea_.x) * bakeScale_, (dot.y() - bakeArea_.y) * bakeScale_,
+                               dot.scaleX() * bakeScale_, dot.scaleY() * bakeScale_, dot.rotation());
+}
+
+void animEngine::bakeDot(rt::DisplayObject& dot) {
+    if (!baked_ || washes_.count(&dot) || dot.parent() != maskHolder().get()) return;
+    baked_->bitmapData()->draw(dot, bakeMatrix(dot));
+    dot.setVisible(false);
+}
+
+void animEngine::rebakeDots() {
+    rebake_ = false;
+    auto holder = maskHolder();
+    if (!baked_ || !holder) return;
+    auto& data = *baked_->bitmapData();
+    data.fillRect({0, 0, double(data.width()), double(data.height())}, 0);
+    for (const auto& dot : holder->children())
+        if (dot != baked_ && !dot->visible()) data.draw(*dot, bakeMatrix(*dot));
 }
 
 void animEngine::paintDot(double x, double y) {
@@ -212,7 +293,11 @@ void animEngine::paintDot(double x, double y) {
     dot->setMouseChildren(false);
     holder->addChild(dot);
     addMask = false;
-    dotFade_ = rt::tweens().to(dot, 0.1, {{"alpha", 1}}, [this] { addMask = true; });
+    std::weak_ptr<rt::DisplayObject> weak = dot;
+    dotFade_ = rt::tweens().to(dot, 0.1, {{"alpha", 1}}, [this, weak] {
+        addMask = true;
+        if (auto d = weak.lock()) bakeDot(*d);
+    });
 }
 
 void animEngine::washDots(rt::DisplayObject& hitZone) {
@@ -220,7 +305,12 @@ void animEngine::washDots(rt::DisplayObject& hitZone) {
     if (!holder) return;
     rt::Rect zone = hitZone.bounds();
     for (const auto& dot : holder->children()) {
-        if (washes_.count(dot.get()) || !dot->bounds().intersects(zone)) continue;
+        if (dot == baked_ || washes_.count(dot.get()) || !dot->bounds().intersects(zone)) continue;
+        // It shrinks as itself, out of the settled picture.
+        if (!dot->visible()) {
+            dot->setVisible(true);
+            rebake_ = true;
+        }
         const rt::DisplayObject* key = dot.get();
         std::weak_ptr<rt::DisplayObject> weak = dot;
         washes_[key] = rt::tweens().to(dot, 0.2, {{"scaleX", 0}, {"scaleY", 0}}, [this, weak, key] {
@@ -377,6 +467,7 @@ void animEngine::fallowMouse() {
             button->setScaleX(left && orientation == 1 ? -1 : 1);
         }
         if (hitZone) washDots(*hitZone);
+        if (rebake_) rebakeDots();
         showerFrame();
         if (checkCounter()) actionDone(myObject);
     }

@@ -6,6 +6,7 @@
 #include "com/data/StepRecord.h"
 #include "com/screens/GameScreen.h"
 #include "com/utils/specialSlider.h"
+#include "runtime/display/Bitmap.h"
 
 namespace game {
 
@@ -70,6 +71,10 @@ public:
     bool following() const { return following_.active(); }
     // The dot layer.
     std::shared_ptr<rt::Container> maskHolder() const { return child<rt::Container>("maskHolder_mc"); }
+    // The painted dots of the dot layer, those still fading in or washing away
+    // included (the layer also keeps their settled picture).
+    int paintedDots() const;
+    static constexpr const char* BakedDotsName = "bakedDots";
     // The overlay that the dot layer reveals now, if any.
     const std::shared_ptr<rt::DisplayObject>& revealedOverlay() const { return revealed_; }
 
@@ -109,6 +114,13 @@ private:
     void revealWithDots(const std::shared_ptr<rt::DisplayObject>& overlay);
     void unreveal(const std::shared_ptr<rt::DisplayObject>& overlay);
     void emptyMaskHolder();
+    // Settled dots are kept as one picture at the device's resolution, so the reveal
+    // mask costs one bitmap however many dots were painted; a dot fading in or
+    // washing away is drawn as itself until it settles or goes.
+    void prepareBakedDots();
+    void bakeDot(rt::DisplayObject& dot);
+    void rebakeDots();
+    rt::Matrix bakeMatrix(const rt::DisplayObject& dot) const;
     void storeSlotPose(rt::DisplayObject& button);
     void restoreSlotPose(rt::DisplayObject& button);
     int countNumbered(const std::string& prefix) const;
@@ -127,7 +139,12 @@ private:
     rt::Handles engineHandles_;
     std::map<std::string, rt::Handle> removeFades_;
     std::map<const rt::DisplayObject*, rt::Handle> washes_;
+    std::map<std::string, rt::Handle> leftoverFades_;
     std::shared_ptr<rt::DisplayObject> revealed_;
+    std::shared_ptr<rt::Bitmap> baked_;
+    rt::Rect bakeArea_;
+    double bakeScale_ = 1;
+    bool rebake_ = false;
 };
 
 }  // namespace game
