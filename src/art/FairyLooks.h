@@ -32,7 +32,8 @@ char fairyLetter(int fairy);
 
 // A fairy's head for a close-up: her default hair, face, eyes, brows and lashes, built in
 // figure units around her head centre and then scaled by `scale`, so the clip's origin is
-// the middle of her face. `eyesClosed` draws her with closed, smiling eyes (a mask on).
-std::shared_ptr<rt::Clip> makeFairyHead(int fairy, double scale = 1, bool eyesClosed = false);
+// the middle of her face. `eyesClosed` draws her with closed, smiling eyes (a mask on);
+// `eyeVariant` other than 0 shows that variant of her eyes instead of her default ones.
+std::shared_ptr<rt::Clip> makeFairyHead(int fairy, double scale = 1, bool eyesClosed = false, int eyeVariant = 0);
 
 }  // namespace art

@@ -2,7 +2,9 @@
 
 #include "DocumentClass.h"
 #include "GameClasses.h"
+#include "SymbolContracts.h"
 #include "art/Art.h"
+#include "art/SymbolNames.h"
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
 #include "com/sounds/MusicSound.h"
@@ -25,10 +27,11 @@ void launch() {
     resetRun();
 
     auto& library = rt::library();
-    if (!library.has("introScreen")) {
+    if (!library.has(art::names::IntroSymbol)) {
         registerGameClasses(library);
         art::registerAll(library);
         library.addSoundFolder(rt::assetPath("sounds"));
+        checkLibraryInDebugBuilds(library);
     }
     auto root = std::make_shared<DocumentClass>();
     rt::stage().addChild(root);

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "SymbolContracts.h"
+#include "art/PlayerSelectArt.h"
+#include "art/SymbolNames.h"
 #include "codeIgniter.h"
 #include "com/data/GameStates.h"
 #include "com/screens/cleanupScreen.h"
@@ -15,6 +18,9 @@
 #include "com/screens/playerSelectScreen.h"
 #include "com/screens/puzzleScreen.h"
 #include "com/screens/villageScreen.h"
+#include "com/utils/BasicButon.h"
+#include "runtime/display/Text.h"
+#include "runtime/library/Library.h"
 
 namespace game {
 
@@ -35,66 +41,126 @@ void askToQuitGame(codeIgniter& controller, GameScreen&) { controller.askToQuitG
 void askToLeaveHub(codeIgniter& controller, GameScreen&) { controller.askToLeaveHub(); }
 
 using Hidden = std::vector<std::string_view>;
+namespace n = art::names;
+
+void linkIntroButtons(rt::Library& library) {
+    for (const char* button : {n::PlayButtonSymbol, n::SoundButtonSymbol, n::PrivacyButtonSymbol})
+        library.linkClass<BasicButon>(button);
+}
+
+// The hub's signs and the chooser's cards belong to the picture: they stay where drawn.
+void linkHubButtons(rt::Library& library) {
+    for (const char* button :
+         {"chooserPuzzleBtn", "chooserJumperBtn", "chooserCloseBtn", "villageActivityBtn_playerSelect",
+          "villageActivityBtn_hair", "villageActivityBtn_dressup", "villageActivityBtn_cleanup",
+          "villageActivityBtn_makeup", "villageActivityBtn_manicure", "villageActivityBtn_photo",
+          "villageActivityBtn_miniGames"})
+        library.linkClass<FixedButon>(button);
+}
+
+// The name panel's two buttons give the same little press as every button.
+void linkSelectButtons(rt::Library& library) {
+    for (const char* button : {art::select::ConfirmSymbol, art::select::CloseSymbol})
+        library.linkClass<FixedButon>(button);
+}
+
+// Every stand-in is the same signposted clearing.
+SymbolContract standIn() {
+    return {n::StandInSymbol, 0, {childOfClass<rt::Text>(n::TitleText, "text"), menuBarChild(), coverChild()}};
+}
 
 }  // namespace
 
 const std::vector<ScreenRow>& screenTable() {
     using namespace state;
     static const std::vector<ScreenRow> rows{
-        {ScreenId::Intro, "/intro-screen", made<introScreen>, {{IntroScreen, askToQuitGame}}},
+        {ScreenId::Intro,
+         "/intro-screen",
+         made<introScreen>,
+         {{IntroScreen, askToQuitGame}},
+         {n::IntroSymbol,
+          0,
+          {buttonChild(n::PlayBtn), buttonChild(n::SoundBtn, 2), buttonChild(n::PrivacyBtn), moreGamesChild(),
+           coverChild()}},
+         linkIntroButtons},
         {ScreenId::PlayerSelect,
          "/character-select-screen",
          made<playerSelectScreen>,
          {{PlayerSelectScreen, screenBack<playerSelectScreen, &playerSelectScreen::destroyPlayerSelectScreen>,
-           Hidden{"moreGamesBtn"}}}},
+           Hidden{"moreGamesBtn"}}},
+         {art::select::ScreenSymbol,
+          0,
+          {{"pers1Btn"},
+           {"pers2Btn"},
+           {"pers3Btn"},
+           {art::select::NamePanel},
+           menuBarChild(),
+           moreGamesChild(),
+           coverChild()}},
+         linkSelectButtons},
         {ScreenId::Village,
          "/village-screen",
          made<villageScreen>,
-         {{VillageScreen, askToLeaveHub, Hidden{"moreGamesBtn"}}, {MiniGamePanel}}},
+         {{VillageScreen, askToLeaveHub, Hidden{"moreGamesBtn"}}, {MiniGamePanel}},
+         {n::VillageSymbol,
+          0,
+          {buttonChild(n::PlayerSelectBtn), buttonChild(n::CleanupBtn), buttonChild(n::HairBtn),
+           buttonChild(n::DressupBtn), buttonChild(n::MakeupBtn), buttonChild(n::PhotoBtn), buttonChild(n::ManicureBtn),
+           buttonChild(n::MiniGamesBtn), menuBarChild(), moreGamesChild(), coverChild()}},
+         linkHubButtons},
         {ScreenId::Cleanup,
          "/facial-screen",
          made<cleanupScreen>,
-         {{CleanupScreen, screenBack<cleanupScreen, &cleanupScreen::backClicked>, Hidden{"moreGamesBtn"}}}},
+         {{CleanupScreen, screenBack<cleanupScreen, &cleanupScreen::backClicked>, Hidden{"moreGamesBtn"}}},
+         cleanupScreen::artContract(),
+         cleanupScreen::linkClasses},
         {ScreenId::Hair,
          "/hair-screen",
          made<hairScreen>,
-         {{HairScreen, screenBack<hairScreen, &hairScreen::backClicked>, Hidden{"moreGamesBtn"}}}},
+         {{HairScreen, screenBack<hairScreen, &hairScreen::backClicked>, Hidden{"moreGamesBtn"}}},
+         standIn()},
         {ScreenId::Dressup,
          "/dressup-screen",
          made<dressupScreen>,
          {{DressupScreen, screenBack<dressupScreen, &dressupScreen::backClicked>,
            Hidden{"moreGamesBtn", "slider", "dressupButtonsHolder", "bgSlider", "mySlider"}},
           {MakeupScreen, screenBack<dressupScreen, &dressupScreen::backClicked>,
-           Hidden{"moreGamesBtn", "slider", "makeupButtonsHolder", "bgSlider", "mySlider"}}}},
+           Hidden{"moreGamesBtn", "slider", "makeupButtonsHolder", "bgSlider", "mySlider"}}},
+         standIn()},
         {ScreenId::Photo,
          "/photo-screen",
          made<photoScreen>,
          {{PhotoScreen, screenBack<photoScreen, &photoScreen::backClicked>,
            Hidden{"saveBtn", "bgBtn", "stickerSlider", "slider", "recicle", "moreGamesBtn", "princeBtn"}},
-          {TutorialPhoto, screenBack<photoScreen, &photoScreen::closeTutorial>}}},
+          {TutorialPhoto, screenBack<photoScreen, &photoScreen::closeTutorial>}},
+         standIn()},
         {ScreenId::ManicureAnim,
          "/manicure-anim-screen",
          made<manicureAnimScreen>,
          {{ManicureAnimScreen, screenBack<manicureAnimScreen, &manicureAnimScreen::backClicked>,
-           Hidden{"moreGamesBtn", "manicureBtn"}}}},
+           Hidden{"moreGamesBtn", "manicureBtn"}}},
+         standIn()},
         {ScreenId::Manicure,
          "/manicure-screen",
          made<manicureScreen>,
          {{ManicureScreen, screenBack<manicureScreen, &manicureScreen::manicureAnimClicked>,
-           Hidden{"moreGamesBtn", "manicureAnimBtn", "slider", "bgBtn", "saveBtn"}}}},
+           Hidden{"moreGamesBtn", "manicureAnimBtn", "slider", "bgBtn", "saveBtn"}}},
+         standIn()},
         {ScreenId::Puzzle,
          "/puzzle-screen",
          made<puzzleScreen>,
          {{PuzzleScreen, screenBack<puzzleScreen, &puzzleScreen::backClicked>, Hidden{"moreGamesBtn"}},
           {PuzzleFirstScreen, screenBack<puzzleScreen, &puzzleScreen::closeFirstImage>},
-          {MemoryCongratz}}},
+          {MemoryCongratz}},
+         {"puzzleScreen", 0, {coverChild()}}},
         {ScreenId::Jumper,
          "/jumper-screen",
          made<jumperScreen>,
          {{JumperIntro, screenBack<jumperScreen, &jumperScreen::quitGameEvent>},
           {JumperInGame},
           {JumperGameOver},
-          {JumperGameDone}}},
+          {JumperGameDone}},
+         {"jumperScreen"}},
     };
     return rows;
 }

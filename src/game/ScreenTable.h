@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LibraryCheck.h"
 #include "com/screens/ScreenRoutes.h"
 
 namespace game {
@@ -25,12 +26,17 @@ struct StateRow {
 };
 
 // Everything the shell knows of one screen. Adding a screen is adding its row (and
-// its name to ScreenId): the controller, the back key and the menu bar read it here.
+// its name to ScreenId): the controller, the back key, the menu bar, the class links
+// and the library check read it here.
 struct ScreenRow {
     ScreenId id;
     std::string_view view;  // appended to GAME_ID for the screen view
     std::shared_ptr<GameScreen> (*make)(const ScreenRoutes&);
     std::vector<StateRow> states;
+    // The symbol the screen is built from, and the children it looks up in it.
+    SymbolContract art;
+    // Links the screen's own symbols (its buttons) to game classes; may be nullptr.
+    void (*linkClasses)(rt::Library&) = nullptr;
 };
 
 const std::vector<ScreenRow>& screenTable();

@@ -16,34 +16,16 @@ using game::CustomSliderHorizontal;
 using namespace test;
 
 constexpr double StripY = 1000, FingerY = 1060;
-// At 30 frames a second: the glide, the spring back and the entry roll.
-constexpr int GlideFrames = 9, ReturnFrames = 15, EntryFrames = 30;
 
-class HorizontalStrip : public ::testing::Test {
+class HorizontalStrip : public ::testing::Test, protected StripStage<CustomSliderHorizontal> {
 protected:
     HorizontalStrip() { game::Repository::STAGE_WIDTH = 720; }
 
-    std::shared_ptr<CustomSliderHorizontal> strip(double width) {
-        auto s = std::make_shared<CustomSliderHorizontal>();
-        s->setName("stickerStrip");
-        s->addChild(itemsBox(width, 120));
-        s->setY(StripY);
-        screen->addChild(s);
-        return s;
-    }
-    // A strip that has rolled in and rests at its start.
+    std::shared_ptr<CustomSliderHorizontal> strip(double width) { return place("stickerStrip", width, 120, StripY); }
     std::shared_ptr<CustomSliderHorizontal> restingStrip(double width) {
-        auto s = strip(width);
-        t.frames(EntryFrames + 1);
-        return s;
+        return placeResting("stickerStrip", width, 120, StripY);
     }
 
-    TestRuntime t;
-    std::shared_ptr<rt::Clip> screen = [this] {
-        auto c = std::make_shared<rt::Clip>();
-        t.stage().addChild(c);
-        return c;
-    }();
     Finger finger{t, true, FingerY};
 };
 

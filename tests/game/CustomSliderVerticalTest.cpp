@@ -14,9 +14,8 @@ using game::CustomSliderVertical;
 using namespace test;
 
 constexpr double FingerX = 360;
-constexpr int ThrowFrames = 9, ReturnFrames = 15, EntryFrames = 30;
 
-class VerticalColumn : public ::testing::Test {
+class VerticalColumn : public ::testing::Test, protected StripStage<CustomSliderVertical> {
 protected:
     VerticalColumn() {
         game::Repository::STAGE_HEIGHT = 1280;
@@ -24,25 +23,11 @@ protected:
         CustomSliderVertical::centralDifference = 0;
     }
 
-    std::shared_ptr<CustomSliderVertical> column(double height) {
-        auto c = std::make_shared<CustomSliderVertical>();
-        c->setName("elementsColumn");
-        c->addChild(itemsBox(720, height));
-        screen->addChild(c);
-        return c;
-    }
+    std::shared_ptr<CustomSliderVertical> column(double height) { return place("elementsColumn", 720, height); }
     std::shared_ptr<CustomSliderVertical> restingColumn(double height) {
-        auto c = column(height);
-        t.frames(EntryFrames + 1);
-        return c;
+        return placeResting("elementsColumn", 720, height);
     }
 
-    TestRuntime t;
-    std::shared_ptr<rt::Clip> screen = [this] {
-        auto c = std::make_shared<rt::Clip>();
-        t.stage().addChild(c);
-        return c;
-    }();
     Finger finger{t, false, FingerX};
 };
 
@@ -85,7 +70,7 @@ TEST_P(VerticalRelease, ThrowsAndReturnsIntoItsLimits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VerticalRelease,
     ::testing::Values(
-        ReleaseCase{"a quick drag throws half as far again", 2000, {moveBy(-60)}, 216, ThrowFrames, 216},
+        ReleaseCase{"a quick drag throws half as far again", 2000, {moveBy(-60)}, 216, GlideFrames, 216},
         ReleaseCase{"a slow drag and a pause: no throw",
                     2000,
                     {moveBy(-20), moveBy(-20), moveBy(-20), waitFrames(6)},
@@ -96,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2000,
                     {moveBy(-1000)},
                     -1086,
-                    ThrowFrames + ReturnFrames,
+                    GlideFrames + ReturnFrames,
                     -2134},
         ReleaseCase{"pulled below the top: returns at once", 2000, {moveBy(120)}, 366, ReturnFrames, 366},
         ReleaseCase{"short, let go above the top: down to its bottom limit",

@@ -429,12 +429,41 @@ TEST_F(MenuButtonsTest, LeavingTheStageClosesTheMenuAndEndsItsListeners) {
     ASSERT_TRUE(Repository::menuOpened);
     host->removeFromParent();
     EXPECT_FALSE(Repository::menuOpened);
-    t.frames(20);
+    int sounds = trace.count("sound", "buttonSound");
+    // Off the display the bar hears nothing, whatever is sent to it.
+    rt::Event click(rt::events::Click);
+    part("menuBtn").dispatch(click);
+    EXPECT_FALSE(Repository::menuOpened);
+    EXPECT_EQ(trace.count("sound", "buttonSound"), sounds);
+}
 
-    t.stage().addChild(host);
+TEST_F(MenuButtonsTest, ABarMovedToAnotherScreenComesBackFoldedAndAnswering) {
+    openScreen("hairScreen");
+    double barX = bar->x(), barY = bar->y();
+    unfold();
+    auto second = std::make_shared<rt::Clip>();
+    t.stage().addChild(second);
+    second->addChild(bar);  // straight from one parent to the other
+    t.frames();
+    EXPECT_FALSE(Repository::menuOpened);
+    EXPECT_FALSE(darkLayer().visible());
+    EXPECT_DOUBLE_EQ(part("rateBtn").alpha(), 0);
+    // Arranged once in its life: the move does not push it again.
+    EXPECT_DOUBLE_EQ(bar->x(), barX);
+    EXPECT_DOUBLE_EQ(bar->y(), barY);
+
+    t.tap(part("menuBtn"));
+    EXPECT_TRUE(Repository::menuOpened);
+    t.frames(20);
     t.tap(part("menuBtn"));
     EXPECT_FALSE(Repository::menuOpened);
     EXPECT_DOUBLE_EQ(part("menuBtn").scaleX(), 1);
+
+    // Off and on again in the same parent, as a strip recycles its items.
+    second->removeChild(bar.get());
+    second->addChild(bar);
+    t.tap(part("menuBtn"));
+    EXPECT_TRUE(Repository::menuOpened);
 }
 
 }  // namespace

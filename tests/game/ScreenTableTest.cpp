@@ -6,8 +6,13 @@
 #include <set>
 #include <string>
 
+#include "GameClasses.h"
 #include "ScreenTable.h"
+#include "art/Art.h"
 #include "com/data/GameStates.h"
+#include "com/screens/GameScreen.h"
+#include "runtime/Runtime.h"
+#include "support/TestRuntime.h"
 
 using namespace game;
 
@@ -44,4 +49,18 @@ TEST(ScreenTable, TheBackKeyActsOnlyWhereAScreenSaysWhat) {
     // Saving with the photo tutorial shown takes no picture.
     EXPECT_FALSE(stateOwner(state::TutorialPhoto).state->picture);
     EXPECT_TRUE(stateOwner(state::TutorialPhoto).state->back);
+}
+
+// The row's contract must be about the symbol the screen is really built from, or the
+// library check would prove the wrong artwork.
+TEST(ScreenTable, EachScreenIsBuiltFromTheSymbolItsRowChecks) {
+    test::TestRuntime t;
+    game::registerGameClasses(rt::library());
+    art::registerAll(rt::library());
+    for (const auto& row : screenTable()) {
+        ScreenRoutes routes{.open = [](ScreenId) {}, .destroySelf = [] {}};
+        auto screen = row.make(routes);
+        ASSERT_TRUE(screen) << row.view;
+        EXPECT_EQ(screen->name(), row.art.symbol) << row.view;
+    }
 }

@@ -32,6 +32,34 @@ inline std::shared_ptr<rt::Shape> itemsBox(double width, double height) {
     return box;
 }
 
+// At 30 frames a second: the glide or throw, the spring back and the entry roll.
+inline constexpr int GlideFrames = 9, ReturnFrames = 15, EntryFrames = 30;
+
+// A screen at the stage's origin holding one strip around a box of items.
+template <class Strip>
+class StripStage {
+protected:
+    StripStage() { t.stage().addChild(screen); }
+
+    std::shared_ptr<Strip> place(const std::string& name, double width, double height, double y = 0) {
+        auto s = std::make_shared<Strip>();
+        s->setName(name);
+        s->addChild(itemsBox(width, height));
+        s->setY(y);
+        screen->addChild(s);
+        return s;
+    }
+    // A strip that has rolled in and rests at its start.
+    std::shared_ptr<Strip> placeResting(const std::string& name, double width, double height, double y = 0) {
+        auto s = place(name, width, height, y);
+        t.frames(EntryFrames + 1);
+        return s;
+    }
+
+    TestRuntime t;
+    std::shared_ptr<rt::Clip> screen = std::make_shared<rt::Clip>();
+};
+
 class Finger {
 public:
     // `horizontal`: positions are x, with y fixed at `across`; else the other way.

@@ -19,7 +19,7 @@ std::uint32_t premultiply(std::uint32_t argb, bool transparent) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb)
-    : width_(std::max(1, width)), height_(std::max(1, height)), transparent_(transparent) {
+    : width_(std::max(1, width)), height_(std::max(1, height)), transparent_(transparent), revision_(freshRevision()) {
     surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("bitmap too large");
     fillRect({0, 0, double(width_), double(height_)}, fillArgb);
@@ -81,7 +81,7 @@ std::unique_ptr<std::uint8_t[]> BitmapData::toRgba() const {
 
 void BitmapData::markDirty() {
     cairo_surface_mark_dirty(surface_);
-    ++revision_;
+    revision_ = freshRevision();
     touchDrawing();
 }
 

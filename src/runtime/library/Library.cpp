@@ -53,6 +53,12 @@ std::vector<std::string> Library::symbols() const {
     return out;
 }
 
+std::vector<std::string> Library::linkedSymbols() const {
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : classes_) out.push_back(name);
+    return out;
+}
+
 const std::string* Library::soundPath(const std::string& name) const {
     auto it = sounds_.find(name);
     return it == sounds_.end() ? nullptr : &it->second;

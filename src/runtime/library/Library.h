@@ -46,6 +46,9 @@ public:
     // symbol's art. Throws SymbolNotFound.
     void build(const std::string& symbol, Clip& into) const;
     std::vector<std::string> symbols() const;
+    // The symbols linked to a class, with or without art (a check of the artwork
+    // looks for links that would quietly fall back to a plain clip).
+    std::vector<std::string> linkedSymbols() const;
 
     // Sound assets by name: the path of each file.
     void addSound(const std::string& name, std::string path) { sounds_[name] = std::move(path); }

@@ -54,7 +54,8 @@ public:
     void updateCursor();
     // Shows the picture in the window and updates the pointer's look.
     void present();
-    // The window's size in window units (those of mouse positions).
+    // The window's size in window units (those of mouse positions), as its last
+    // size-changed event told: the size it has, not the size it asked for.
     std::pair<int, int> windowSize() const;
     bool minimised() const;
     bool fullscreen() const;
@@ -82,6 +83,12 @@ private:
     SDL_Cursor* hand_ = nullptr;
     cairo_surface_t* surface_ = nullptr;
     int deviceWidth_, deviceHeight_;
+    std::pair<int, int> size_{0, 0};
+    // Full screen made by hand where no window manager answers, and the place to go back to.
+    bool covering_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;
     bool handShown_ = false;
     bool active_ = true;
     bool closed_ = false;

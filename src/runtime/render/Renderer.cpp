@@ -99,10 +99,11 @@ std::uint64_t bitsOf(double v) {
 bool subtreeKey(const DisplayObject& o, std::uint64_t& h);
 
 // A fingerprint of how a child shows in its parent, or false when it takes part in
-// masking (its look then depends on objects elsewhere in the tree).
+// masking (its look then depends on objects elsewhere in the tree). It names what
+// is seen, not which object shows it: look-alikes share their cached pictures.
 bool childKey(const DisplayObject& k, std::uint64_t& h) {
     if (k.mask()) return false;
-    h = mix(h, reinterpret_cast<std::uintptr_t>(&k));
+    h = mix(h, std::uint64_t(k.kind()));
     if (!k.visible() || k.isMask()) return true;  // not drawn here at all
     h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
     h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));

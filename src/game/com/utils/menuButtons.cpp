@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ScreenTable.h"
+#include "art/SymbolNames.h"
 #include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
@@ -11,6 +12,7 @@
 #include "com/utils/saveJpg.h"
 #include "runtime/Runtime.h"
 #include "runtime/events/Event.h"
+#include "tranzitionAnim.h"
 
 namespace game {
 
@@ -49,21 +51,26 @@ double restY(const std::shared_ptr<rt::DisplayObject>& b) { return b ? b->number
 }  // namespace
 
 menuButtons::menuButtons() {
-    joined_ = on(rt::events::AddedToStage, [this](rt::Event&) {
-        joined_.reset();  // once in the bar's life, however often it is moved
-        setUp();
+    // Joining and leaving are answered alike every time, so a bar that is moved to
+    // another screen comes back folded and answering.
+    stageListeners_ += on(rt::events::AddedToStage, [this](rt::Event& e) {
+        if (e.target() == this) join();
+    });
+    stageListeners_ += on(rt::events::RemovedFromStage, [this](rt::Event& e) {
+        if (e.target() == this) tearDown();
     });
 }
 
 menuButtons::~menuButtons() = default;
 
-void menuButtons::setUp() {
-    menuBtn_ = childByName("menuBtn");
-    rateBtn_ = childByName("rateBtn");
-    soundBtn_ = childByName("soundBtn");
-    saveBtn_ = childByName("saveBtn");
-    backBtn_ = childByName("backBtn");
-    blackScreen_ = childByName("blackScreen");
+void menuButtons::setUpOnce() {
+    namespace n = art::names;
+    menuBtn_ = childByName(n::MenuBtn);
+    rateBtn_ = childByName(n::RateBtn);
+    soundBtn_ = childByName(n::SoundBtn);
+    saveBtn_ = childByName(n::SaveBtn);
+    backBtn_ = childByName(n::BackBtn);
+    blackScreen_ = childByName(n::BlackScreen);
 
     // A tap anywhere on a button's artwork is a tap on the button.
     for (const auto& button : {menuBtn_, rateBtn_, soundBtn_, saveBtn_, backBtn_})
@@ -76,11 +83,20 @@ void menuButtons::setUp() {
                 setChildIndex(menuBtn_.get(), childIndex(folded.get()));
     if (blackScreen_) setChildIndex(blackScreen_.get(), 0);
 
-    Repository::menuOpened = false;
+    // Arranged once in its life: moving again on every join would walk it off the screen.
     autoArrangeButtons(*this, false);
     // The hub is where "back" would lead, so it has no back button.
     if (backBtn_ && Repository::GAME_STATE == state::VillageScreen) backBtn_->setVisible(false);
     for (const auto& button : {rateBtn_, soundBtn_, saveBtn_, backBtn_}) rememberAuthoredPosition(button.get());
+}
+
+void menuButtons::join() {
+    if (!setUp_) {
+        setUp_ = true;
+        setUpOnce();
+    }
+    Repository::menuOpened = false;
+    listeners_.clear();
     fold(0);
     showFrame(soundBtn_, Repository::FX_VOLUME == 0 ? 2 : 1);
 
@@ -91,9 +107,6 @@ void menuButtons::setUp() {
     listeners_ += on(rt::events::PointerDown, [this](rt::Event& e) { pressed(e, 0.9); });
     listeners_ += on(rt::events::Click, [this](rt::Event& e) { pressed(e, 1); });
     listeners_ += on(rt::events::PointerOut, [this](rt::Event& e) { pressed(e, 1); });
-    listeners_ += on(rt::events::RemovedFromStage, [this](rt::Event& e) {
-        if (e.target() == this) tearDown();
-    });
 }
 
 void menuButtons::tearDown() {
@@ -110,8 +123,14 @@ void menuButtons::rememberAuthoredPosition(rt::DisplayObject* button) {
 }
 
 void menuButtons::raiseOnHost() {
-    // Above everything of the screen, so the dark layer covers the whole screen.
-    if (auto* host = parent()) host->bringToTop(this);
+    auto* host = parent();
+    if (!host) return;
+    // Above everything of the screen, so the dark layer covers the whole screen; but
+    // never above the screen's cover while it runs, or the bar would show (and take
+    // taps) on a screen that is closed or not yet uncovered.
+    host->bringToTop(this);
+    if (auto cover = host->child<tranzitionAnim>(art::names::TransitionChild); cover && cover->running())
+        host->bringToTop(cover.get());
 }
 
 rt::DisplayObject* menuButtons::feedbackTarget(rt::Event& e) const {
@@ -223,6 +242,6 @@ void menuButtons::saveScreen() {
     }
 }
 
-void registerMenuBarClasses(rt::Library& lib) { lib.linkClass<menuButtons>("menuButoaneem"); }
+void registerMenuBarClasses(rt::Library& lib) { lib.linkClass<menuButtons>(art::names::MenuBarSymbol); }
 
 }  // namespace game
