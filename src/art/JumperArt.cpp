@@ -136,7 +136,12 @@ void gameArt(rt::Clip& c) {
              23);
     {
         auto& dusk = static_cast<rt::Clip&>(*heavens->children().back());
-        sun(dusk, 150, 980, 90, mix(apricot, rose, 0.3), peach);
+        // The evening's warm glow low over the horizon, and its first star.
+        {
+            auto& g = addShape(dusk);
+            glow(g, 360, 1500, 700, apricot, 0.45);
+            starSparkle(g, 150, 400, 16, lemon, white);
+        }
         farClouds(dusk, 29, mix(lavender, blush, 0.6), mix(lilac, blush, 0.4));
         dusk.setAlpha(0);
         dusk.setVisible(false);
@@ -163,9 +168,18 @@ void gameArt(rt::Clip& c) {
 // --- the world --------------------------------------------------------------
 
 void cloudArt(rt::Clip& c) {
-    // Opaque tints of the sky, lighter than it.
-    auto& g = addShape(c);
-    softCloud(g, 0, 0, 220, tint(sky, 0.78), tint(mix(sky, lavender, 0.5), 0.6));
+    // Opaque tints of the sky, lighter than it: frame 1 for the day, 2 for the sunset,
+    // 3 for the night, which the game picks as she climbs.
+    c.setTotalFrames(3);
+    const std::uint32_t tops[] = {tint(sky, 0.78), mix(lavender, blush, 0.55), mix(violet, lilac, 0.55)};
+    const std::uint32_t bottoms[] = {tint(mix(sky, lavender, 0.5), 0.6), mix(lilac, blush, 0.45),
+                                     mix(violet, lilac, 0.3)};
+    for (int f = 0; f < 3; ++f) {
+        auto puff = makeShape();
+        softCloud(puff->graphics(), 0, 0, 220, tops[f], bottoms[f]);
+        c.addFrameChild(puff, f + 1, f + 1);
+    }
+    c.stopAt(1);
 }
 
 void groundArt(rt::Clip& c) {

@@ -191,6 +191,8 @@ void Game::updateState() {
 }
 
 void Game::placeCloud(rt::Clip& cloud) {
+    // Clouds take the colours of the sky they drift in: day, sunset, night.
+    cloud.gotoAndStop(score < 150 ? 1 : score < 340 ? 2 : 3);
     cloud.setScale(rand(cloudMinScale, cloudMaxScale) / 100);
     cloud.setNumber("velocity", std::trunc(rand(cloudMinSpeed, cloudMaxSpeed)));
 }
