@@ -9,6 +9,8 @@
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace art {
 
@@ -94,13 +96,28 @@ void sun(rt::Clip& layer, double x, double y, double r, std::uint32_t core, std:
     shine(g, -r * 0.25, -r * 0.45, r * 0.9, r * 0.45, 0.6);
 }
 
-void farClouds(rt::Clip& layer, std::uint32_t seed, double alpha) {
+// A far cloud: soft and without an outline, so that no child takes one for a
+// platform. Each puff is a fill of its own, so overlaps stay solid.
+void softCloud(rt::Graphics& g, double x, double y, double w, std::uint32_t top, std::uint32_t bottom) {
+    double u = w / 220;
+    g.noLine();
+    for (auto [dx, dy, r] : {std::tuple{-60.0, 8.0, 44.0},
+                             {-12.0, -24.0, 56.0},
+                             {48.0, -4.0, 48.0},
+                             {84.0, 20.0, 28.0},
+                             {-96.0, 24.0, 24.0}}) {
+        g.beginFill(vertical(top, bottom, y - 80 * u, y + 48 * u));
+        g.drawCircle(x + dx * u, y + dy * u, r * u);
+    }
+    g.beginFill(vertical(top, bottom, y - 80 * u, y + 48 * u));
+    g.drawRoundRect(x - 110 * u, y + 10 * u, 220 * u, 38 * u, 19 * u);
+    g.endFill();
+}
+
+void farClouds(rt::Clip& layer, std::uint32_t seed, std::uint32_t top, std::uint32_t bottom) {
     Scatter s(seed);
-    auto shape = makeShape();
-    auto& g = shape->graphics();
-    for (int i = 0; i < 9; ++i) cloud(g, s.range(-560, 1280), s.range(-700, 1500), s.range(120, 240));
-    shape->setAlpha(alpha);
-    layer.addChild(shape);
+    auto& g = addShape(layer);
+    for (int i = 0; i < 9; ++i) softCloud(g, s.range(-560, 1280), s.range(-700, 1500), s.range(140, 260), top, bottom);
 }
 
 void gameArt(rt::Clip& c) {
@@ -113,14 +130,19 @@ void gameArt(rt::Clip& c) {
     {
         auto& day = static_cast<rt::Clip&>(*heavens->children().back());
         sun(day, 600, 330, 62, lemon, tint(lemon, 0.4));
-        farClouds(day, 11, 0.8);
+        farClouds(day, 11, tint(sky, 0.6), tint(mix(sky, lavender, 0.4), 0.45));
     }
     skyLayer(*heavens, "skyDusk", mix(violet, lilac, 0.45), mix(lavender, blush, 0.5), mix(peach, apricot, 0.35), 14,
              23);
     {
         auto& dusk = static_cast<rt::Clip&>(*heavens->children().back());
-        sun(dusk, 150, 980, 90, mix(apricot, rose, 0.3), peach);
-        farClouds(dusk, 29, 0.55);
+        // The evening's warm glow low over the horizon, and its first star.
+        {
+            auto& g = addShape(dusk);
+            glow(g, 360, 1500, 700, apricot, 0.45);
+            starSparkle(g, 150, 400, 16, lemon, white);
+        }
+        farClouds(dusk, 29, mix(lavender, blush, 0.6), mix(lilac, blush, 0.4));
         dusk.setAlpha(0);
         dusk.setVisible(false);
     }
@@ -146,20 +168,18 @@ void gameArt(rt::Clip& c) {
 // --- the world --------------------------------------------------------------
 
 void cloudArt(rt::Clip& c) {
-    // Drifting far behind, soft and without an outline, so that no child takes one for
-    // a platform.
-    auto& g = addShape(c);
-    g.noLine();
-    // Opaque tints of the sky: see-through overlapping puffs would show their seams.
-    g.beginFill(vertical(tint(sky, 0.78), tint(mix(sky, lavender, 0.5), 0.6), -60, 40));
-    for (auto [x, y, r] : {std::tuple{-60.0, 8.0, 44.0},
-                           {-12.0, -24.0, 56.0},
-                           {48.0, -4.0, 48.0},
-                           {84.0, 20.0, 28.0},
-                           {-96.0, 24.0, 24.0}})
-        g.drawCircle(x, y, r);
-    g.drawRoundRect(-110, 10, 220, 38, 19);
-    g.endFill();
+    // Opaque tints of the sky, lighter than it: frame 1 for the day, 2 for the sunset,
+    // 3 for the night, which the game picks as she climbs.
+    c.setTotalFrames(3);
+    const std::uint32_t tops[] = {tint(sky, 0.78), mix(lavender, blush, 0.55), mix(violet, lilac, 0.55)};
+    const std::uint32_t bottoms[] = {tint(mix(sky, lavender, 0.5), 0.6), mix(lilac, blush, 0.45),
+                                     mix(violet, lilac, 0.3)};
+    for (int f = 0; f < 3; ++f) {
+        auto puff = makeShape();
+        softCloud(puff->graphics(), 0, 0, 220, tops[f], bottoms[f]);
+        c.addFrameChild(puff, f + 1, f + 1);
+    }
+    c.stopAt(1);
 }
 
 void groundArt(rt::Clip& c) {
@@ -303,13 +323,27 @@ void landEffectArt(rt::Clip& c) {
 }
 
 void trailArt(rt::Clip& c) {
-    auto& g = addShape(c);
-    twinkleSparkle(g, 0, -50, 12, lemon);
-    g.noLine();
-    g.beginFill(white, 0.7);
-    g.drawCircle(-14, -40, 3);
-    g.drawCircle(12, -36, 2.5);
-    g.endFill();
+    // Painted once into a small bitmap: trail images grow and fade every frame, and a
+    // bitmap does that for the price of a copy.
+    static std::shared_ptr<rt::BitmapData> picture;
+    constexpr double box = 40, px = 2.5;
+    if (!picture) {
+        rt::Graphics g;
+        twinkleSparkle(g, 0, 0, 12, lemon);
+        g.noLine();
+        g.beginFill(white, 0.7);
+        g.drawCircle(-14, 10, 3);
+        g.drawCircle(12, 14, 2.5);
+        g.endFill();
+        picture = std::make_shared<rt::BitmapData>(int(box * px), int(box * px));
+        picture->fillRect({0, 0, box * px, box * px}, 0);
+        picture->draw(g, rt::Matrix::scaling(px, px) * rt::Matrix::translation(box / 2, box / 2));
+    }
+    auto bitmap = std::make_shared<rt::Bitmap>(picture, true);
+    bitmap->setScale(1 / px);
+    bitmap->setPosition(-box / 2, -50 - box / 2);
+    bitmap->setMouseEnabled(false);
+    c.addChild(bitmap);
 }
 
 // --- the height bar ---------------------------------------------------------
@@ -424,7 +458,7 @@ void hopPicture(rt::Clip& c, double cx, double cy) {
     g.endFill();
     twinkleSparkle(g, -180, -140, 14, lemon);
     twinkleSparkle(g, 190, 40, 10, white);
-    auto fairy = placeSymbol(c, "Character", "instanceHopFairy", cx + 20, cy - 10, 1.05);
+    auto fairy = placeSymbol(c, "fairyPortrait", "fairyPicture", cx + 20, cy - 10, 1.05);
     fairy->setMouseEnabled(false);
     fairy->setMouseChildren(false);
     fairy->setRotation(8);
@@ -524,7 +558,7 @@ void finalArt(rt::Clip& c) {
         g.drawPath("M -60 -100 L -50 -150 L -26 -118 L 0 -160 L 20 -116 L 44 -146 L 46 -96 Q -6 -86 -60 -100 Z");
         g.endFill();
     }
-    auto fairy = placeSymbol(*over, "Character", "instanceFinalFairy", 250, 700, 1.3);
+    auto fairy = placeSymbol(*over, "fairyPortrait", "fairyPicture", 250, 700, 1.3);
     fairy->setMouseEnabled(false);
     fairy->setMouseChildren(false);
     fairy->setRotation(-10);

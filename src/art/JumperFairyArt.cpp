@@ -6,6 +6,8 @@
 #include "art/FairyLooks.h"
 #include "art/Palette.h"
 #include "art/SparkleArt.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace art {
 
@@ -175,43 +177,112 @@ void drawFace(rt::Graphics& g, int fairy, const FairyLook& look) {
     g.endFill();
 }
 
+// The wing flutter: the wings close a little and open again, about her middle.
+void flutter(rt::Clip& wings) {
+    for (int f = 1; f <= wings.totalFrames(); ++f) {
+        double open = 0.78 + 0.22 * std::cos((f - 1) * 2 * M_PI / wings.totalFrames());
+        wings.addFrameAction(f, [open](rt::Clip& w) { w.setScaleX(open); });
+    }
+}
+
+// Spread wide around her shoulders, so they show beside her hair.
+constexpr double kSpread = 1.4, kShoulderY = -66;
+
 std::shared_ptr<rt::Clip> makeWings(int fairy, const FairyLook& look) {
     auto wings = std::make_shared<rt::Clip>(8);
     wings->setName("wings");
     wings->setMouseEnabled(false);
     auto shape = makeShape();
     drawWings(shape->graphics(), fairy, look);
-    // Spread wide around her shoulders, so they show beside her hair.
-    constexpr double spread = 1.4, shoulderY = -66;
-    shape->setScale(spread);
-    shape->setY(-shoulderY * (spread - 1));
+    shape->setScale(kSpread);
+    shape->setY(-kShoulderY * (kSpread - 1));
     wings->addChild(shape);
-    // A quick flutter: the wings close a little and open again.
-    for (int f = 1; f <= 8; ++f) {
-        double open = 0.78 + 0.22 * std::cos((f - 1) * M_PI / 4);
-        wings->addFrameAction(f, [open](rt::Clip& w) { w.setScaleX(open); });
-    }
+    flutter(*wings);
     return wings;
+}
+
+void drawBodyOf(rt::Graphics& g, int fairy, const FairyLook& look) {
+    drawHairBack(g, fairy, look);
+    drawBody(g, look);
+    drawFace(g, fairy, look);
+    twinkleSparkle(g, -40, -24, 6, white);
+}
+
+// A drawing painted once into a bitmap at `scale` pixels a unit, shown back at its
+// own size: a picture that turns and flutters every frame is then one quick copy.
+std::shared_ptr<rt::Bitmap> painted(const rt::Shape& drawing, double scale) {
+    rt::Rect box = drawing.graphics().bounds();
+    box = {box.x - 4, box.y - 4, box.width + 8, box.height + 8};
+    auto data = std::make_shared<rt::BitmapData>(int(std::ceil(box.width * scale)), int(std::ceil(box.height * scale)));
+    data->fillRect({0, 0, double(data->width()), double(data->height())}, 0);
+    rt::Matrix place = rt::Matrix::compose(drawing.x(), drawing.y(), drawing.scaleX(), drawing.scaleY(), 0);
+    data->draw(drawing.graphics(), rt::Matrix::scaling(scale, scale) * rt::Matrix::translation(-box.x, -box.y));
+    auto bitmap = std::make_shared<rt::Bitmap>(data, true);
+    rt::Point at = place.apply(box.x, box.y);
+    bitmap->setPosition(at.x, at.y);
+    bitmap->setScaleX(drawing.scaleX() / scale);
+    bitmap->setScaleY(drawing.scaleY() / scale);
+    bitmap->setMouseEnabled(false);
+    return bitmap;
+}
+
+// The fairy as she is drawn, in shapes: for pictures and panels, which hold still.
+void drawnFairy(rt::Clip& c, int fairy, int frame) {
+    const FairyLook& look = fairyLook(fairy);
+    auto glowShape = makeShape();
+    glow(glowShape->graphics(), 0, -70, 80, look.wing, 0.35);
+    c.addFrameChild(glowShape, frame, frame);
+    c.addFrameChild(makeWings(fairy, look), frame, frame);
+    auto body = makeShape();
+    drawBodyOf(body->graphics(), fairy, look);
+    c.addFrameChild(body, frame, frame);
+}
+
+// The same fairy painted into bitmaps, for the jumper, where she turns every frame.
+void paintedFairy(rt::Clip& c, int fairy) {
+    const FairyLook& look = fairyLook(fairy);
+    static std::shared_ptr<rt::Bitmap> bodies[3], wingPictures[3];
+    auto& body = bodies[fairy - 1];
+    auto& wingPicture = wingPictures[fairy - 1];
+    if (!body) {
+        auto drawing = makeShape();
+        drawBodyOf(drawing->graphics(), fairy, look);
+        body = painted(*drawing, 1.8);
+        auto spread = makeShape();
+        drawWings(spread->graphics(), fairy, look);
+        spread->setScale(kSpread);
+        spread->setY(-kShoulderY * (kSpread - 1));
+        wingPicture = painted(*spread, 1.65);
+    }
+    auto wings = std::make_shared<rt::Clip>(8);
+    wings->setName("wings");
+    wings->setMouseEnabled(false);
+    auto wingCopy = std::make_shared<rt::Bitmap>(wingPicture->bitmapData(), true);
+    wingCopy->setPosition(wingPicture->x(), wingPicture->y());
+    wingCopy->setScaleX(wingPicture->scaleX());
+    wingCopy->setScaleY(wingPicture->scaleY());
+    wingCopy->setMouseEnabled(false);
+    wings->addChild(wingCopy);
+    flutter(*wings);
+    c.addFrameChild(wings, fairy, fairy);
+    auto bodyCopy = std::make_shared<rt::Bitmap>(body->bitmapData(), true);
+    bodyCopy->setPosition(body->x(), body->y());
+    bodyCopy->setScaleX(body->scaleX());
+    bodyCopy->setScaleY(body->scaleY());
+    bodyCopy->setMouseEnabled(false);
+    c.addFrameChild(bodyCopy, fairy, fairy);
 }
 }  // namespace
 
 void registerJumperFairyArt(rt::Library& lib) {
     lib.defineArt("Character", [](rt::Clip& c) {
         c.setTotalFrames(3);
-        for (int fairy = 1; fairy <= 3; ++fairy) {
-            const FairyLook& look = fairyLook(fairy);
-            auto glowShape = makeShape();
-            glow(glowShape->graphics(), 0, -70, 80, look.wing, 0.35);
-            c.addFrameChild(glowShape, fairy, fairy);
-            c.addFrameChild(makeWings(fairy, look), fairy, fairy);
-            auto body = makeShape();
-            auto& g = body->graphics();
-            drawHairBack(g, fairy, look);
-            drawBody(g, look);
-            drawFace(g, fairy, look);
-            twinkleSparkle(g, -40, -24, 6, white);
-            c.addFrameChild(body, fairy, fairy);
-        }
+        for (int fairy = 1; fairy <= 3; ++fairy) paintedFairy(c, fairy);
+        c.stopAt(1);
+    });
+    lib.defineArt("fairyPortrait", [](rt::Clip& c) {
+        c.setTotalFrames(3);
+        for (int fairy = 1; fairy <= 3; ++fairy) drawnFairy(c, fairy, fairy);
         c.stopAt(1);
     });
 }

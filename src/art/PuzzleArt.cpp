@@ -146,14 +146,14 @@ struct FrameArt {
             if (!s) continue;
             auto c = cellCentre(cells[i]);
             auto& g = s->graphics();
-            g.lineStyle(2.5, plum);
+            // A white rim inside a plum outline sets the piece apart from the picture
+            // it is carried over.
+            g.lineStyle(7, white, 0.9);
+            piecePath(g, cells[i], 0, 0);
+            g.lineStyle(3, plum);
             g.beginBitmapFill(bitmap, pictureTo(c.x, c.y), false);
             piecePath(g, cells[i], 0, 0);
             g.endFill();
-            g.lineStyle(1.5, white, 0.55);
-            g.moveTo(-Cell / 2 + 6, Cell / 2 - 10);
-            g.lineTo(-Cell / 2 + 6, -Cell / 2 + 6);
-            g.lineTo(-Cell / 2 + 30, -Cell / 2 + 6);
         }
     }
 };
@@ -190,8 +190,8 @@ void puzzleClipArt(rt::Clip& c) {
             auto centre = cellCentre(all[p].pieces[i]);
             piece->setPosition(centre.x, centre.y);
             // A soft shadow lifts the piece off the tray and the picture.
-            auto shadow = makeShape(3, 6);
-            shadow->graphics().beginFill(plum, 0.22);
+            auto shadow = makeShape(5, 8);
+            shadow->graphics().beginFill(plum, 0.3);
             piecePath(shadow->graphics(), all[p].pieces[i], 0, 0);
             shadow->graphics().endFill();
             piece->addChild(shadow);
@@ -321,7 +321,7 @@ void congratzArt(rt::Clip& c) {
         glow(g, 0, 0, 230, lemon, 0.45);
         for (int i = 0; i < 3; ++i) {
             bool won = i < level;
-            double x = (i - 1) * 150, y = i == 1 ? -40 : 10, r = i == 1 ? 78 : 62;
+            double x = (i - 1) * 160, y = i == 1 ? -30 : 10, r = 66;
             g.lineStyle(5, won ? shade(lemon, 0.5) : shade(lavender, 0.5));
             g.beginFill(won ? vertical(tint(lemon, 0.55), mix(lemon, apricot, 0.45), y - r, y + r)
                             : vertical(tint(lavender, 0.5), lavender, y - r, y + r));
@@ -349,11 +349,21 @@ void congratzArt(rt::Clip& c) {
         // The finished picture's frame in small, and the fairy's cheer.
         auto cheer = makeShape(360, 720);
         auto& g = cheer->graphics();
+        // Confetti and hearts.
+        Scatter s(5);
+        const std::uint32_t bits[] = {rose, lemon, mint, sky, lilac, apricot};
+        g.noLine();
+        for (int i = 0; i < 26; ++i) {
+            double x = s.range(-250, 250), y = s.range(-470, 20);
+            if (std::abs(x) < 230 && y > -330 && y < -100) continue;
+            g.beginFill(bits[i % 6]);
+            g.drawRoundRect(x, y, 14, 8, 4);
+        }
+        g.endFill();
         g.lineStyle(3, shade(rose, 0.4));
         g.beginFill(vertical(tint(rose, 0.4), rose, -20, 20));
-        heartPath(g, -60, 0, 40);
-        heartPath(g, 60, 0, 40);
-        g.beginFill(vertical(tint(lemon, 0.4), lemon, -26, 26));
+        heartPath(g, -90, 0, 44);
+        heartPath(g, 90, 0, 44);
         g.endFill();
         c.addFrameChild(cheer, 1, 3);
     }

@@ -76,11 +76,11 @@ void friends(rt::Clip& c) {
         auto& f = addShape(c);
         for (int i = 0; i < 10; ++i) flower(f, 30 + i * 60, 570 + (i % 3) * 10, 10, i % 2 ? rose : lemon);
     }
-    const double xs[] = {110, 300, 490};
+    const double xs[] = {150, 350, 550};
     for (int fairy = 1; fairy <= 3; ++fairy) {
         auto& sh = addShape(c);
-        groundShadow(sh, xs[fairy - 1], 540, 110, 18);
-        auto f = placeSymbol(c, "Character", "instanceFriend", xs[fairy - 1], 540 - (fairy == 2 ? 20 : 0), 1.6);
+        groundShadow(sh, xs[fairy - 1], 582, 110, 18);
+        auto f = placeSymbol(c, "fairyPortrait", "instanceFriend", xs[fairy - 1], 580 - (fairy == 2 ? 12 : 0), 1.5);
         f->gotoAndStop(fairy);
         f->setRotation(fairy == 1 ? -6 : fairy == 3 ? 6 : 0);
     }
@@ -414,7 +414,7 @@ void party(rt::Clip& c) {
 
 const std::array<Picture, 6> kPictures{{
     {village, {{{1, 3}, {4, 1}, {4, 4}, {3, 5}, {0, 5}}}},
-    {friends, {{{1, 3}, {3, 3}, {4, 4}, {3, 1}, {0, 5}}}},
+    {friends, {{{1, 4}, {3, 4}, {5, 4}, {3, 1}, {0, 5}}}},
     {pond, {{{1, 4}, {4, 1}, {3, 2}, {4, 5}, {1, 1}}}},
     {garden, {{{1, 3}, {3, 2}, {5, 3}, {2, 1}, {4, 4}}}},
     {castle, {{{3, 4}, {3, 1}, {1, 3}, {0, 1}, {4, 2}}}},

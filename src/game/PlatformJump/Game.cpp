@@ -123,7 +123,14 @@ void Game::createLayers() {
     addChild(gameOverScreen);
 }
 
+// The panels' pictures show the fairy the player chose.
+static void showChosenFairy(const std::shared_ptr<rt::Clip>& panel) {
+    if (auto picture = inside<rt::Clip>(panel, "fairyPicture"))
+        picture->gotoAndStop(std::clamp<int>(Repository::persSelected, 1, picture->totalFrames()));
+}
+
 void Game::wirePanels() {
+    showChosenFairy(startScreen);
     auto play = [this](rt::Event&) {
         state = "playing";
         updateState();
@@ -184,6 +191,8 @@ void Game::updateState() {
 }
 
 void Game::placeCloud(rt::Clip& cloud) {
+    // Clouds take the colours of the sky they drift in: day, sunset, night.
+    cloud.gotoAndStop(score < 150 ? 1 : score < 340 ? 2 : 3);
     cloud.setScale(rand(cloudMinScale, cloudMaxScale) / 100);
     cloud.setNumber("velocity", std::trunc(rand(cloudMinSpeed, cloudMaxSpeed)));
 }
@@ -347,8 +356,14 @@ void Game::showHeight() {
     if (!sky) return;
     double level = double(score) / maxScore;
     auto fade = [](double t) { return std::round(std::clamp(t, 0.0, 1.0) * 32) / 32; };
-    if (auto dusk = sky->childByName("skyDusk")) dusk->setAlpha(fade((level - 0.15) / 0.3));
-    if (auto night = sky->childByName("skyNight")) night->setAlpha(fade((level - 0.5) / 0.35));
+    auto day = sky->childByName("skyDay"), dusk = sky->childByName("skyDusk"), night = sky->childByName("skyNight");
+    if (!day || !dusk || !night) return;
+    dusk->setAlpha(fade((level - 0.15) / 0.3));
+    night->setAlpha(fade((level - 0.5) / 0.35));
+    // A layer wholly covered is not drawn at all.
+    dusk->setVisible(dusk->alpha() > 0 && night->alpha() < 1);
+    night->setVisible(night->alpha() > 0);
+    day->setVisible(dusk->alpha() < 1 && night->alpha() < 1);
 }
 
 void Game::addTrailElem() {
@@ -394,6 +409,7 @@ void Game::addFinalScreen() {
     finalScreen = make("ecranFinalMinigame");
     finalScreen->setName("finalScreen");
     addChild(finalScreen);
+    showChosenFairy(finalScreen);
     auto play = inside(finalScreen, "playBtn");
     auto village = inside(finalScreen, "villageBtn");
     auto leave = [this](const char* event) {
