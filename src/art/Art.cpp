@@ -15,6 +15,7 @@
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
 #include "art/VillageArt.h"
+#include "art/wardrobe/WardrobeArt.h"
 
 namespace art {
 
@@ -31,6 +32,7 @@ void registerAll(rt::Library& lib) {
     registerStandInArt(lib);
     registerFairyArt(lib);
     registerEyeArt(lib);
+    registerWardrobeArt(lib);
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);

@@ -607,9 +607,6 @@ void drawDefaultBrows(rt::Graphics& g, int fairy) {
 }
 
 void registerDefaultLookArt(rt::Library& lib) {
-    defineIfMissing(lib, "hair10", hairWaves);
-    defineIfMissing(lib, "hair14", hairPonytail);
-    defineIfMissing(lib, "hair4", hairPuffs);
     defineIfMissing(lib, "eyebrows14", [](rt::Graphics& g) { drawDefaultBrows(g, 1); });
     defineIfMissing(lib, "eyebrows13", [](rt::Graphics& g) { drawDefaultBrows(g, 2); });
     defineIfMissing(lib, "tiara5", tiaraHeart);

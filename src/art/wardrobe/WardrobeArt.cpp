@@ -1,0 +1,7 @@
+#include "art/wardrobe/WardrobeArt.h"
+
+namespace art {
+
+void registerWardrobeArt(rt::Library& lib) { wardrobe::registerHair(lib); }
+
+}  // namespace art
