@@ -33,7 +33,9 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {"hair", 16, {-80, -980, 160, 260}, 200, true},
+    {"hair", 16, {-80, -980, 160, 260}, 200, true},  {"overtop", 28, {-40, -680, 80, 200}, 150, false},
+    {"top", 24, {-40, -640, 80, 200}, 150, false},   {"bottom", 16, {-40, -460, 80, 260}, 120, false},
+    {"dress", 24, {-40, -560, 80, 360}, 250, false},
 };
 
 class WardrobeVariants : public ::testing::Test {

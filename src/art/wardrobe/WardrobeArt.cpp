@@ -2,6 +2,9 @@
 
 namespace art {
 
-void registerWardrobeArt(rt::Library& lib) { wardrobe::registerHair(lib); }
+void registerWardrobeArt(rt::Library& lib) {
+    wardrobe::registerHair(lib);
+    wardrobe::registerClothes(lib);
+}
 
 }  // namespace art

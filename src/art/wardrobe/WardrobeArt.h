@@ -7,6 +7,7 @@
 namespace art::wardrobe {
 
 void registerHair(rt::Library& lib);
+void registerClothes(rt::Library& lib);
 
 }  // namespace art::wardrobe
 
