@@ -154,109 +154,7 @@ void brows(rt::Graphics& g, std::uint32_t colour, double thickness, double arch)
 
 // ---------------------------------------------------------------- tiaras
 
-void tiaraHeart(rt::Graphics& g) {
-    g.lineStyle(3.5, goldLine);
-    fillV(g, tint(gold, 0.5), gold, -1040, -985);
-    g.drawPath(
-        "M -92 -990 Q -60 -1012 -40 -1008 L -30 -1036 L -12 -1014 L 0 -1056 L 12 -1014 L 30 -1036 "
-        "L 40 -1008 Q 60 -1012 92 -990 Q 0 -1010 -92 -990 Z");
-    g.endFill();
-    g.lineStyle(3, shade(raspberry, 0.4));
-    g.beginFill(vertical(tint(rose, 0.4), raspberry, -1040, -1008));
-    heartPath(g, 0, -1022, 26);
-    g.endFill();
-    gem(g, -30, -1030, 5, lavender);
-    gem(g, 30, -1030, 5, lavender);
-}
-
-void tiaraFlowers(rt::Graphics& g) {
-    g.lineStyle(4, shade(leaf, 0.4));
-    g.drawPath("M -140 -940 Q -80 -1030 0 -1034 Q 80 -1030 140 -940");
-    g.noLine();
-    for (auto [x, y, c] : {std::tuple{-130.0, -948.0, lemon},
-                           {-100.0, -998.0, rose},
-                           {-52.0, -1026.0, white},
-                           {0.0, -1036.0, lemon},
-                           {52.0, -1026.0, white},
-                           {100.0, -998.0, rose},
-                           {130.0, -948.0, lemon}}) {
-        g.lineStyle(2, shade(leaf, 0.3));
-        g.beginFill(leaf);
-        g.drawEllipse(x - 18, y - 4, 16, 9);
-        g.endFill();
-        flower(g, x, y, 15, c);
-    }
-}
-
-void tiaraCrystal(rt::Graphics& g) {
-    g.lineStyle(3.5, shade(violet, 0.3));
-    g.beginFill(rt::LinearGradient{{{0, white, 0.95}, {0.5, lavender, 0.95}, {1, lilac, 0.95}}, {0, -1110}, {0, -985}});
-    g.drawPath(
-        "M -96 -984 L -82 -1030 L -56 -1006 L -34 -1066 L -14 -1012 L 0 -1096 L 14 -1012 L 34 -1066 L 56 -1006 "
-        "L 82 -1030 L 96 -984 Q 0 -1004 -96 -984 Z");
-    g.endFill();
-    g.lineStyle(1.5, white, 0.8);
-    g.drawPath("M 0 -1090 L 0 -1014 M -34 -1060 L -30 -1010 M 34 -1060 L 30 -1010");
-    g.noLine();
-    g.lineStyle(2, shade(lemon, 0.4));
-    g.beginFill(lemon);
-    starPath(g, 0, -1112, 5, 18, 8);
-    g.endFill();
-    gem(g, 0, -1000, 9, violet);
-    gem(g, -52, -996, 6, lagoon);
-    gem(g, 52, -996, 6, lagoon);
-}
-
 // ---------------------------------------------------------------- earrings
-
-void earringsHearts(rt::Graphics& g) {
-    mirrored([&](double s) {
-        double x = s * fig::earX + s * 6, y = fig::earlobeY;
-        g.lineStyle(2.5, goldLine);
-        g.moveTo(x, y);
-        g.lineTo(x, y + 16);
-        g.beginFill(gold);
-        g.drawCircle(x, y, 5);
-        g.lineStyle(2.5, shade(raspberry, 0.4));
-        g.beginFill(vertical(tint(rose, 0.4), raspberry, y + 14, y + 40));
-        heartPath(g, x, y + 28, 24);
-        g.endFill();
-        g.noLine();
-        g.beginFill(white, 0.7);
-        g.drawCircle(x - 5, y + 23, 3);
-        g.endFill();
-    });
-}
-
-void earringsHoops(rt::Graphics& g) {
-    mirrored([&](double s) {
-        double x = s * fig::earX + s * 4, y = fig::earlobeY;
-        g.lineStyle(5, goldLine);
-        g.drawEllipse(x - 16, y, 32, 38);
-        g.lineStyle(2.5, gold);
-        g.drawEllipse(x - 16, y, 32, 38);
-        g.noLine();
-        gem(g, x, y + 38, 7, mint);
-    });
-}
-
-void earringsStars(rt::Graphics& g) {
-    mirrored([&](double s) {
-        double x = s * fig::earX + s * 6, y = fig::earlobeY;
-        g.lineStyle(2, shade(lemon, 0.45));
-        g.beginFill(lemon);
-        starPath(g, x, y, 5, 12, 5);
-        g.endFill();
-        g.lineStyle(2, goldLine);
-        g.moveTo(x, y + 8);
-        g.lineTo(x, y + 24);
-        g.lineStyle(2.5, shade(lilac, 0.45));
-        g.beginFill(rt::LinearGradient{{{0, white, 1}, {1, lilac, 1}}, {x, y + 22}, {x, y + 52}});
-        g.drawPath("M " + std::to_string(x) + " " + std::to_string(y + 22) + " l 9 14 l -9 18 l -9 -18 Z");
-        g.endFill();
-        g.noLine();
-    });
-}
 
 // ---------------------------------------------------------------- clothes
 
@@ -384,14 +282,6 @@ void drawDefaultBrows(rt::Graphics& g, int fairy) {
 }
 
 void registerDefaultLookArt(rt::Library& lib) {
-    defineIfMissing(lib, "eyebrows14", [](rt::Graphics& g) { drawDefaultBrows(g, 1); });
-    defineIfMissing(lib, "eyebrows13", [](rt::Graphics& g) { drawDefaultBrows(g, 2); });
-    defineIfMissing(lib, "tiara5", tiaraHeart);
-    defineIfMissing(lib, "tiara13", tiaraFlowers);
-    defineIfMissing(lib, "tiara28", tiaraCrystal);
-    defineIfMissing(lib, "earrings11", earringsHearts);
-    defineIfMissing(lib, "earrings27", earringsHoops);
-    defineIfMissing(lib, "earrings10", earringsStars);
     defineIfMissing(lib, "manusi10", glovesLace);
     defineIfMissing(lib, "shoes1", shoesBallet);
     defineIfMissing(lib, "shoes2", shoesBoots);

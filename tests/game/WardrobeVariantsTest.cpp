@@ -33,9 +33,12 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {"hair", 16, {-80, -980, 160, 260}, 200, true},  {"overtop", 28, {-40, -680, 80, 200}, 150, false},
-    {"top", 24, {-40, -640, 80, 200}, 150, false},   {"bottom", 16, {-40, -460, 80, 260}, 120, false},
-    {"dress", 24, {-40, -560, 80, 360}, 250, false},
+    {"hair", 16, {-80, -980, 160, 260}, 200, true},    {"overtop", 28, {-40, -680, 80, 200}, 150, false},
+    {"top", 24, {-40, -640, 80, 200}, 150, false},     {"bottom", 16, {-40, -460, 80, 260}, 120, false},
+    {"dress", 24, {-40, -560, 80, 360}, 250, false},   {"tiara", 28, {-60, -1120, 120, 200}, 60, true},
+    {"earrings", 28, {-20, -810, 40, 80}, 240, true},  {"eyebrows", 14, {-10, -890, 20, 50}, 100, true},
+    {"necklace", 16, {-30, -700, 60, 140}, 50, false}, {"bracelet", 12, {-20, -440, 40, 80}, 300, false},
+    // MORE
 };
 
 class WardrobeVariants : public ::testing::Test {

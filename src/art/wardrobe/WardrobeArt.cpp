@@ -5,6 +5,7 @@ namespace art {
 void registerWardrobeArt(rt::Library& lib) {
     wardrobe::registerHair(lib);
     wardrobe::registerClothes(lib);
+    wardrobe::registerJewellery(lib);
 }
 
 }  // namespace art
