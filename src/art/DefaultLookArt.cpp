@@ -286,9 +286,6 @@ void registerDefaultLookArt(rt::Library& lib) {
     defineIfMissing(lib, "shoes1", shoesBallet);
     defineIfMissing(lib, "shoes2", shoesBoots);
     defineIfMissing(lib, "shoes3", shoesCrystal);
-    defineIfMissing(lib, "wings32", [](rt::Graphics& g) { drawFairyWings(g, 1); });
-    defineIfMissing(lib, "wings29", [](rt::Graphics& g) { drawFairyWings(g, 2); });
-    defineIfMissing(lib, "wings22", [](rt::Graphics& g) { drawFairyWings(g, 3); });
 }
 
 }  // namespace art

@@ -38,6 +38,7 @@ const Category kCategories[] = {
     {"dress", 24, {-40, -560, 80, 360}, 250, false},   {"tiara", 28, {-60, -1120, 120, 200}, 60, true},
     {"earrings", 28, {-20, -810, 40, 80}, 240, true},  {"eyebrows", 14, {-10, -890, 20, 50}, 100, true},
     {"necklace", 16, {-30, -700, 60, 140}, 50, false}, {"bracelet", 12, {-20, -440, 40, 80}, 300, false},
+    {"wings", 32, {-20, -760, 40, 320}, 350, false},
     // MORE
 };
 

@@ -6,6 +6,7 @@ void registerWardrobeArt(rt::Library& lib) {
     wardrobe::registerHair(lib);
     wardrobe::registerClothes(lib);
     wardrobe::registerJewellery(lib);
+    wardrobe::registerWings(lib);
 }
 
 }  // namespace art

@@ -9,6 +9,7 @@ namespace art::wardrobe {
 void registerHair(rt::Library& lib);
 void registerClothes(rt::Library& lib);
 void registerJewellery(rt::Library& lib);
+void registerWings(rt::Library& lib);
 
 }  // namespace art::wardrobe
 
