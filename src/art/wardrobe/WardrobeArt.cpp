@@ -7,6 +7,7 @@ void registerWardrobeArt(rt::Library& lib) {
     wardrobe::registerClothes(lib);
     wardrobe::registerJewellery(lib);
     wardrobe::registerWings(lib);
+    wardrobe::registerAccessories(lib);
 }
 
 }  // namespace art

@@ -10,6 +10,7 @@ void registerHair(rt::Library& lib);
 void registerClothes(rt::Library& lib);
 void registerJewellery(rt::Library& lib);
 void registerWings(rt::Library& lib);
+void registerAccessories(rt::Library& lib);
 
 }  // namespace art::wardrobe
 
