@@ -8,8 +8,8 @@
 
 #include "GameEntry.h"
 #include "runtime/Runtime.h"
-#include "runtime/graphics/RasterCache.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "Scene.h"
 #include "runtime/graphics/BitmapData.h"
-#include "runtime/graphics/Capture.h"
-#include "runtime/graphics/FrameRenderer.h"
-#include "runtime/graphics/Png.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Capture.h"
+#include "runtime/render/FrameRenderer.h"
+#include "runtime/render/Png.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config clang-format python3
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -12,5 +13,31 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# On a freshly booted machine unattended upgrades often hold apt's lock for a while:
+# wait for it (up to GG_APT_LOCK_WAIT seconds) instead of failing at once.
+lock_wait=${GG_APT_LOCK_WAIT:-300}
+deadline=$((SECONDS + lock_wait))
+apt() {
+  local out rc
+  while :; do
+    rc=0
+    out=$(DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get \
+      -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" 2>&1) || rc=$?
+    [ $rc -eq 0 ] && { [ -n "$out" ] && printf '%s\n' "$out"; return 0; }
+    if ! grep -q "Could not get lock\|Unable to lock\|Unable to acquire the dpkg frontend lock" <<<"$out"; then
+      printf '%s\n' "$out" >&2
+      return $rc
+    fi
+    if [ $SECONDS -ge "$deadline" ]; then
+      echo "Another program is still using apt (it holds apt's lock) after ${lock_wait} s." >&2
+      echo "Let it finish (on a fresh machine it is often the automatic updates), then run this again." >&2
+      exit 1
+    fi
+    [ -n "${told:-}" ] || echo "Waiting for another program using apt to finish (up to ${lock_wait} s)..."
+    told=1
+    sleep 3
+  done
+}
+apt update -qq
+apt install -y -qq --no-install-recommends "${missing[@]}"

@@ -14,13 +14,13 @@
 #include "demo/DemoScene.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/Assets.h"
-#include "runtime/graphics/Renderer.h"
 #include "runtime/headless/Options.h"
 #include "runtime/headless/Script.h"
 #include "runtime/headless/SessionDriver.h"
 #include "runtime/headless/TraceWriter.h"
 #include "runtime/platform/SdlWindow.h"
 #include "runtime/platform/WindowLoop.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 
@@ -62,11 +62,14 @@ public:
         writer_ = std::make_unique<rt::TraceWriter>(*path);
         rt::setTraceSink(writer_.get());
     }
-    ~TraceScope() {
-        if (!writer_) return;
+    ~TraceScope() { finish(); }
+    // Ends the trace; false when it could not be written whole (a full disk, say).
+    bool finish() {
+        if (!writer_) return true;
         rt::setTraceSink(nullptr);
-        writer_->close();
+        return writer_->close();
     }
+    std::string failure() const { return writer_ ? writer_->failure() : std::string(); }
     TraceScope(const TraceScope&) = delete;
     TraceScope& operator=(const TraceScope&) = delete;
 
@@ -77,19 +80,9 @@ private:
 // The whole script is read first: a run never starts on a script it cannot finish.
 std::optional<rt::Script> readScript(const rt::Options& o) {
     if (!o.script) return rt::Script{};
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (*o.script != "-") {
-        file.open(*o.script);
-        if (!file) {
-            complain("cannot read the script " + *o.script);
-            return std::nullopt;
-        }
-        in = &file;
-    }
-    auto parsed = rt::parseScript(*in);
+    auto parsed = rt::readScript(*o.script);
     if (auto* e = std::get_if<rt::ScriptError>(&parsed)) {
-        complain("script line " + std::to_string(e->line) + ": " + e->message);
+        complain(e->line ? "script line " + std::to_string(e->line) + ": " + e->message : e->message);
         return std::nullopt;
     }
     return std::get<rt::Script>(std::move(parsed));
@@ -102,8 +95,9 @@ int runHeadless(const rt::Options& o) {
     try {
         trace = std::make_unique<TraceScope>(o.trace);
     } catch (const std::exception& e) {
+        // An output that cannot be written fails the run, like a screenshot would.
         complain(e.what());
-        return kBadCommandLine;
+        return kFailed;
     }
     rt::RuntimeConfig config;
     config.deviceWidth = o.screenWidth.value_or(720);
@@ -120,6 +114,10 @@ int runHeadless(const rt::Options& o) {
         if (runtime.services().pictures) runtime.services().pictures->drain();
     }
     if (!result.message.empty()) complain(result.message);
+    if (!trace->finish()) {
+        complain("the trace could not be written whole: " + trace->failure());
+        return kFailed;
+    }
     return result.code;
 }
 
@@ -128,10 +126,8 @@ int runHeadless(const rt::Options& o) {
 
 // A window that fits the desktop with the stage's shape.
 int runWindowed(const rt::Options& o) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
-        complain(std::string("no window: ") + SDL_GetError());
-        return kFailed;
-    }
+    // Throws, before any sound or window is opened, when no one could see the window.
+    rt::SdlWindow::requireDisplay();
     rt::RuntimeConfig config;
     if (o.screenWidth && o.screenHeight) {
         config.deviceWidth = *o.screenWidth, config.deviceHeight = *o.screenHeight;
@@ -163,6 +159,7 @@ int main(int argc, char** argv) {
         return kBadCommandLine;
     }
     const auto& options = std::get<rt::Options>(parsed);
+    rt::setDiagnosticsOnStderr(options.verbose);
     if (options.help) {
         std::fputs(rt::usage("glimmerglade").c_str(), stdout);
         return 0;

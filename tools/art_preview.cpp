@@ -18,7 +18,7 @@
 
 #include "art/Art.h"
 #include "runtime/Runtime.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 int usage() {

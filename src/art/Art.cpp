@@ -10,6 +10,7 @@
 #include "art/IntroArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
+#include "art/PaintSwatchArt.h"
 #include "art/PlayerSelectArt.h"
 #include "art/SparkleArt.h"
 #include "art/StandInArt.h"
@@ -33,6 +34,7 @@ void registerAll(rt::Library& lib) {
     registerFairyArt(lib);
     registerEyeArt(lib);
     registerWardrobeArt(lib);
+    registerPaintSwatchArt(lib);
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);

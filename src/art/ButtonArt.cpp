@@ -5,6 +5,7 @@
 
 #include "art/Draw.h"
 #include "art/Palette.h"
+#include "art/SymbolNames.h"
 
 namespace art {
 
@@ -75,7 +76,7 @@ void twoLookButton(rt::Clip& c, double r, Tone firstTone, Icon first, Tone secon
 }
 
 void registerButtonArt(rt::Library& lib) {
-    lib.defineArt("playBtnIntro", [](rt::Clip& c) {
+    lib.defineArt(names::PlayButtonSymbol, [](rt::Clip& c) {
         // A ring of light around the big play button draws the eye first.
         auto& halo = addShape(c);
         glow(halo, 0, 0, 125, lemon, 0.55);
@@ -90,11 +91,12 @@ void registerButtonArt(rt::Library& lib) {
         }
         c.addChild(makeIcon(Icon::Play, 92));
     });
-    lib.defineArt("soundBtncopynn",
+    lib.defineArt(names::SoundButtonSymbol,
                   [](rt::Clip& c) { twoLookButton(c, 48, toneOf(lagoon), Icon::SoundOn, Icon::SoundOff, 60); });
-    lib.defineArt("privacyBtnIntro", [](rt::Clip& c) { roundButton(c, 45, toneOf(violet), Icon::Shield, 58); });
-    lib.defineArt("moreGamesBtnnnnn", [](rt::Clip& c) { roundButton(c, 48, toneOf(lilac), Icon::Tiles, 60); });
-    lib.defineArt("moreGamesBtn2_1623", [](rt::Clip& c) {
+    lib.defineArt(names::PrivacyButtonSymbol,
+                  [](rt::Clip& c) { roundButton(c, 45, toneOf(violet), Icon::Shield, 58); });
+    lib.defineArt(names::MoreGamesSymbol, [](rt::Clip& c) { roundButton(c, 48, toneOf(lilac), Icon::Tiles, 60); });
+    lib.defineArt(names::MoreGamesPlainSymbol, [](rt::Clip& c) {
         roundButton(c, 48, toneOf(apricot), Icon::Tiles, 58);
         auto& g = addShape(c, 30, -32);
         g.lineStyle(2.5, shade(lemon, 0.5));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "art/Draw.h"
 #include "art/FairyArt.h"
@@ -38,6 +39,30 @@ struct HairTone {
 HairTone hairTone(int fairy) {
     const FairyLook& l = fairyLook(fairy);
     return {tint(l.hair, 0.35), l.hair, shade(l.hairShade, 0.3)};
+}
+
+// Overlapping curls as one silhouette: an outline pass (only its rim shows), then the
+// fill in flat colour, lit from above by one soft sheen: gradients per curl cost
+// several times more to draw, and the curls of a puff hardly show them.
+void hairBlob(rt::Graphics& g, const std::vector<Circle>& parts, const HairTone& t, double y0, double /*y1*/) {
+    g.lineStyle(8, t.line);
+    g.beginFill(t.line);
+    for (const auto& p : parts) g.drawCircle(p.x, p.y, p.r);
+    g.noLine();
+    const std::uint32_t tone = mix(t.base, t.light, 0.25);
+    for (const auto& p : parts) {
+        g.beginFill(tone);
+        g.drawCircle(p.x, p.y, p.r);
+    }
+    g.endFill();
+    // The sheen on the crown of the silhouette.
+    double top = y0, cx = 0, r = 0;
+    for (const auto& p : parts)
+        if (p.y - p.r < top || r == 0) top = p.y - p.r, cx = p.x, r = p.r;
+    g.beginFill(
+        rt::RadialGradient{{{0, t.light, 0.8}, {1, t.light, 0}}, {cx, top + r * 0.7}, r * 0.8, {cx, top + r * 0.5}});
+    g.drawCircle(cx, top + r * 0.7, r * 0.8);
+    g.endFill();
 }
 
 void hairShine(rt::Graphics& g, double x, double y, double w, double h) {
@@ -102,25 +127,25 @@ void hairPonytail(rt::Graphics& g) {
 void hairPuffs(rt::Graphics& g) {
     HairTone t = hairTone(3);
     for (double s : {-1.0, 1.0})
-        blob(g,
-             {{s * 128, -1000, 62},
-              {s * 172, -970, 44},
-              {s * 96, -1050, 42},
-              {s * 150, -1046, 40},
-              {s * 180, -1010, 36}},
-             vertical(t.light, t.base, -1100, -930), t.line, 4);
-    blob(g,
-         {{0, -948, 110},
-          {-92, -910, 62},
-          {92, -910, 62},
-          {-128, -860, 44},
-          {128, -860, 44},
-          {-138, -816, 32},
-          {138, -816, 32}},
-         vertical(t.light, t.base, -1060, -790), t.line, 4);
+        hairBlob(g,
+                 {{s * 128, -1000, 62},
+                  {s * 172, -970, 44},
+                  {s * 96, -1050, 42},
+                  {s * 150, -1046, 40},
+                  {s * 180, -1010, 36}},
+                 t, -1100, -930);
+    hairBlob(g,
+             {{0, -948, 110},
+              {-92, -910, 62},
+              {92, -910, 62},
+              {-128, -860, 44},
+              {128, -860, 44},
+              {-138, -816, 32},
+              {138, -816, 32}},
+             t, -1060, -790);
     // A soft curly fringe over the forehead, one silhouette with scalloped edges.
-    blob(g, {{-84, -912, 30}, {-44, -902, 32}, {0, -910, 32}, {44, -902, 32}, {86, -914, 30}, {0, -950, 60}},
-         vertical(t.light, t.base, -960, -870), t.line, 4);
+    hairBlob(g, {{-84, -912, 30}, {-44, -902, 32}, {0, -910, 32}, {44, -902, 32}, {86, -914, 30}, {0, -950, 60}}, t,
+             -960, -870);
     g.lineStyle(2.5, tint(t.base, 0.45), 0.8);
     g.drawPath(
         "M -110 -1010 q 10 -10 20 0 M 100 -1040 q 10 -10 20 0 M -30 -1000 q 12 -12 24 0 "

@@ -6,6 +6,7 @@
 #include "art/Draw.h"
 #include "art/Palette.h"
 #include "art/SparkleArt.h"
+#include "art/SymbolNames.h"
 
 namespace art {
 
@@ -71,19 +72,19 @@ void sleepyMoon(rt::Clip& c, double x, double y) {
 }  // namespace
 
 void registerDialogArt(rt::Library& lib) {
-    lib.defineArt("quitYesBtn", [](rt::Clip& c) { roundButton(c, 62, toneOf(leaf), Icon::Check, 74); });
-    lib.defineArt("quitNoBtn", [](rt::Clip& c) { roundButton(c, 62, toneOf(raspberry), Icon::Cross, 74); });
-    lib.defineArt("confirmQuitScreenGame", [](rt::Clip& c) {
+    lib.defineArt(names::QuitYesSymbol, [](rt::Clip& c) { roundButton(c, 62, toneOf(leaf), Icon::Check, 74); });
+    lib.defineArt(names::QuitNoSymbol, [](rt::Clip& c) { roundButton(c, 62, toneOf(raspberry), Icon::Cross, 74); });
+    lib.defineArt(names::QuitPanelSymbol, [](rt::Clip& c) {
         dialogVeil(c);
         dialogPanel(c, 360, 640, 560, 560);
         sleepyMoon(c, 360, 530);
         auto q = makeText("Leave now?", 52, plum);
         q->setPosition(360, 690 + q->y());
         c.addChild(q);
-        placeSymbol(c, "quitYesBtn", "yesBtn", 240, 810);
-        placeSymbol(c, "quitNoBtn", "noBtn", 480, 810);
+        placeSymbol(c, names::QuitYesSymbol, names::YesBtn, 240, 810);
+        placeSymbol(c, names::QuitNoSymbol, names::NoBtn, 480, 810);
     });
-    lib.defineArt("pictureSavedScreen", [](rt::Clip& c) {
+    lib.defineArt(names::PictureSavedSymbol, [](rt::Clip& c) {
         c.setTotalFrames(2);
         auto notice = std::make_shared<rt::Clip>();
         notice->setPosition(360, 900);

@@ -2,6 +2,7 @@
 
 #include "art/Draw.h"
 #include "art/Icons.h"
+#include "art/Landscape.h"
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
@@ -69,35 +70,18 @@ void titleBlock(rt::Clip& screen) {
 
 void registerIntroArt(rt::Library& lib) {
     lib.defineArt("introScreen", [](rt::Clip& c) {
-        duskSky(c, 760, 7);
-        moon(c, 560, 190, 42);
-        {
-            auto& clouds = addShape(c);
-            cloud(clouds, 120, 560, 180);
-            cloud(clouds, 640, 620, 150);
-            cloud(clouds, -260, 300, 220);
-            cloud(clouds, 1000, 380, 240);
-        }
-        hills(c, 730, 70, tint(lilac, 0.35), lilac, 3);
-        forestEdge(c, 790, 170, mix(violet, lilac, 0.4), 11);
-        house(c, 450, 812, 0.42, tint(peach, 0.2), lilac);
-        hills(c, 830, 50, tint(mint, 0.25), mix(mint, leaf, 0.5), 5);
-        hills(c, 900, 40, tint(leaf, 0.35), leaf, 9);
-        pathway(c, 360, 880, 70);
-        {
-            auto& trees = addShape(c);
-            roundTree(trees, -40, 930, 300, mix(mint, leaf, 0.4));
-            roundTree(trees, 770, 920, 320, mix(mint, lagoon, 0.3));
-            pineTree(trees, -250, 960, 380, mix(violet, mint, 0.4));
-            pineTree(trees, 980, 950, 400, mix(violet, mint, 0.4));
-            roundTree(trees, -420, 1000, 360, mix(leaf, mint, 0.5));
-            roundTree(trees, 1150, 1000, 360, mix(leaf, mint, 0.5));
-        }
+        // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
+        landscape(
+            c, {{760, 7, {560, 190, 42}, {{120, 560, 180}, {640, 620, 150}, {-260, 300, 220}, {1000, 380, 240}}},
+                {900, 880, 70, 170, 1.2},
+                {{TreeKind::Round, 40, 930, 310}, {TreeKind::Pine, 250, 960, 390}, {TreeKind::Round, 420, 1000, 360}},
+                90,
+                // A far cottage on the hillside, under the flying fairy.
+                [](rt::Container& far) { house(far, 450, 812, 0.42, tint(peach, 0.2), lilac); }});
         house(c, 120, 970, 0.78, tint(peach, 0.15), rose);
         house(c, 610, 960, 0.7, tint(blush, 0.2), lagoon);
         lantern(c, 270, 930, 0.9);
         lantern(c, 472, 930, 0.9);
-        meadowDetails(c, -600, 980, 1320, 1950, 90, 21);
         mushroom(c, 230, 1085, 0.8, rose, lemon);
         mushroom(c, 520, 1120, 0.65, lagoon, mint);
         mushroom(c, 60, 1150, 1.05, raspberry, lemon);

@@ -3,6 +3,7 @@
 #include "art/ButtonArt.h"
 #include "art/Draw.h"
 #include "art/Palette.h"
+#include "art/SymbolNames.h"
 
 namespace art {
 
@@ -20,20 +21,21 @@ std::shared_ptr<rt::Clip> barButton(rt::Clip& bar, const std::string& name, doub
 }  // namespace
 
 void registerMenuBarArt(rt::Library& lib) {
-    lib.defineArt("menuButoaneem", [](rt::Clip& c) {
+    lib.defineArt(names::MenuBarSymbol, [](rt::Clip& c) {
         auto veil = makeShape();
-        veil->setName("blackScreen");
+        veil->setName(names::BlackScreen);
         veil->graphics().beginFill(shade(violet, 0.75), 0.55);
         veil->graphics().drawRect(-1500, -1500, 3000, 3000);
         veil->graphics().endFill();
         c.addChild(veil);
-        roundButton(*barButton(c, "rateBtn", 115), kRadius, toneOf(lemon), Icon::Star, kIcon);
-        twoLookButton(*barButton(c, "soundBtn", 225), kRadius, toneOf(lagoon), Icon::SoundOn, Icon::SoundOff, kIcon);
-        roundButton(*barButton(c, "saveBtn", 335), kRadius, toneOf(mint), Icon::Camera, kIcon);
+        roundButton(*barButton(c, names::RateBtn, 115), kRadius, toneOf(lemon), Icon::Star, kIcon);
+        twoLookButton(*barButton(c, names::SoundBtn, 225), kRadius, toneOf(lagoon), Icon::SoundOn, Icon::SoundOff,
+                      kIcon);
+        roundButton(*barButton(c, names::SaveBtn, 335), kRadius, toneOf(mint), Icon::Camera, kIcon);
         // Finished: the way back turns golden and glows.
-        twoLookButton(*barButton(c, "backBtn", 445), kRadius, toneOf(rose), Icon::Back, toneOf(lemon), Icon::BackDone,
-                      kIcon, true);
-        twoLookButton(*barButton(c, "menuBtn", 0), kRadius, toneOf(violet), Icon::Lines, Icon::Cross, kIcon);
+        twoLookButton(*barButton(c, names::BackBtn, 445), kRadius, toneOf(rose), Icon::Back, toneOf(lemon),
+                      Icon::BackDone, kIcon, true);
+        twoLookButton(*barButton(c, names::MenuBtn, 0), kRadius, toneOf(violet), Icon::Lines, Icon::Cross, kIcon);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "art/SymbolNames.h"
 #include "runtime/Runtime.h"
 
 namespace art {
@@ -105,13 +106,13 @@ void fairyButton(rt::Clip& c, int fairy) {
     const SelectFairyPlacement& p = kPlacements[static_cast<std::size_t>(fairy - 1)];
     // The wings flap by their horizontal scale about her middle: their clip sits on her
     // centre line at scale 1, the drawing inside it at her size.
-    auto wings = addClip(c, p.innerX, 0, "wings");
+    auto wings = addClip(c, p.innerX, 0, select::Wings);
     auto wingArt = rt::library().create("fairyWings" + std::to_string(fairy));
     wingArt->setPosition(0, p.innerY);
     wingArt->setScale(selectFigureScale);
     wings->addChild(wingArt);
     auto figure = rt::library().create("persDressupFig");
-    figure->setName("figure");
+    figure->setName(select::Figure);
     figure->setPosition(p.innerX, p.innerY);
     figure->setScale(selectFigureScale);
     for (const auto& child : figure->children())
@@ -140,15 +141,15 @@ void namePanel(rt::Clip& c) {
     g.noLine();
     twinkleSparkle(g, -150, -60, 12, lemon);
     twinkleSparkle(g, 156, 46, 10, white);
-    auto names = addClip(c, 0, -6, "namePers");
-    names->setTotalFrames(3);
+    auto nameFrames = addClip(c, 0, -6, select::Names);
+    nameFrames->setTotalFrames(3);
     for (int n = 1; n <= 3; ++n) {
         auto text = titleText(fairyLook(n).name, 54);
-        names->addFrameChild(text, n, n);
+        nameFrames->addFrameChild(text, n, n);
     }
-    names->stop();
-    placeSymbol(c, "selectCloseBtn", "closeBtn", -275, 96);
-    placeSymbol(c, "selectConfirmBtn", "selectBtn", 275, 96);
+    nameFrames->stop();
+    placeSymbol(c, select::CloseSymbol, names::CloseBtn, -275, 96);
+    placeSymbol(c, select::ConfirmSymbol, select::SelectBtn, 275, 96);
 }
 
 }  // namespace
@@ -158,12 +159,12 @@ const SelectFairyPlacement& selectFairyPlacement(int fairy) {
 }
 
 void registerPlayerSelectArt(rt::Library& lib) {
-    lib.defineArt("selectConfirmBtn", [](rt::Clip& c) { roundButton(c, 60, toneOf(leaf), Icon::Check, 76); });
-    lib.defineArt("selectCloseBtn", [](rt::Clip& c) { roundButton(c, 50, toneOf(raspberry), Icon::Cross, 58); });
+    lib.defineArt(select::ConfirmSymbol, [](rt::Clip& c) { roundButton(c, 60, toneOf(leaf), Icon::Check, 76); });
+    lib.defineArt(select::CloseSymbol, [](rt::Clip& c) { roundButton(c, 50, toneOf(raspberry), Icon::Cross, 58); });
     lib.defineArt("selectNamePanel", namePanel);
     for (int n = 1; n <= 3; ++n)
         lib.defineArt("selectPersBtn" + std::to_string(n), [n](rt::Clip& c) { fairyButton(c, n); });
-    lib.defineArt("playerSelectScreen", [](rt::Clip& c) {
+    lib.defineArt(select::ScreenSymbol, [](rt::Clip& c) {
         glade(c);
         // The middle fairy stands a step back, so the two beside her overlap her wings.
         for (int n : {2, 1, 3}) {
@@ -171,10 +172,10 @@ void registerPlayerSelectArt(rt::Library& lib) {
             placeSymbol(c, "selectPersBtn" + std::to_string(n), "pers" + std::to_string(n) + "Btn", p.restX, p.restY,
                         p.restScale);
         }
-        placeSymbol(c, "selectNamePanel", "panouPers", 360, 1120);
-        placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 645, 170);
-        placeSymbol(c, "menuButoaneem", "menuButoane", 75, 170);
-        placeSymbol(c, "tranzitionAnim", "tranzition_mc", 0, 0);
+        placeSymbol(c, "selectNamePanel", select::NamePanel, 360, 1120);
+        placeSymbol(c, names::MoreGamesSymbol, names::MoreGamesBtn, 645, 170);
+        placeSymbol(c, names::MenuBarSymbol, names::MenuBarChild, 75, 170);
+        placeSymbol(c, names::TransitionSymbol, names::TransitionChild, 0, 0);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "art/StandInArt.h"
 
 #include "art/Draw.h"
+#include "art/Landscape.h"
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
@@ -49,28 +50,10 @@ void signpost(rt::Clip& c, double x, double y) {
 
 void registerStandInArt(rt::Library& lib) {
     lib.defineArt("standInScreen", [](rt::Clip& c) {
-        duskSky(c, 700, 43);
-        moon(c, 610, 150, 40);
-        {
-            auto& clouds = addShape(c);
-            cloud(clouds, 470, 300, 170);
-            cloud(clouds, 80, 560, 140);
-            cloud(clouds, -320, 360, 220);
-            cloud(clouds, 1040, 420, 220);
-        }
-        hills(c, 660, 60, tint(lilac, 0.35), lilac, 47);
-        forestEdge(c, 720, 180, mix(violet, lilac, 0.4), 53);
-        hills(c, 760, 40, tint(mint, 0.3), mix(mint, leaf, 0.5), 59);
-        hills(c, 820, 30, tint(leaf, 0.4), leaf, 61);
-        {
-            auto& trees = addShape(c);
-            roundTree(trees, 0, 900, 330, mix(mint, leaf, 0.4));
-            roundTree(trees, 720, 900, 330, mix(mint, lagoon, 0.3));
-            pineTree(trees, -230, 960, 420, mix(violet, mint, 0.4));
-            pineTree(trees, 950, 960, 420, mix(violet, mint, 0.4));
-        }
-        pathway(c, 360, 860, 60);
-        meadowDetails(c, -600, 860, 1320, 1950, 100, 67);
+        // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
+        landscape(c, {{700, 43, {610, 150, 40}, {{470, 300, 170}, {80, 560, 140}, {-320, 360, 220}, {1040, 420, 220}}},
+                      {820, 860, 60, 180, 1},
+                      {{TreeKind::Round, 0, 900, 330}, {TreeKind::Pine, 230, 960, 420}}});
         // A fairy ring of mushrooms around the clearing.
         mushroom(c, 130, 1040, 0.8, rose, lemon);
         mushroom(c, 590, 1050, 0.8, lilac, lavender);

@@ -8,6 +8,7 @@
 #include "art/Draw.h"
 #include "art/Palette.h"
 #include "art/SparkleArt.h"
+#include "art/SymbolNames.h"
 
 namespace art {
 
@@ -115,7 +116,7 @@ double irisClosure(int frame) {
 }
 
 void registerTransitionArt(rt::Library& lib) {
-    lib.defineArt("tranzitionAnim", [](rt::Clip& c) {
+    lib.defineArt(names::TransitionSymbol, [](rt::Clip& c) {
         c.setTotalFrames(kOpened);
         auto iris = std::make_shared<Iris>();
         iris->cover = makeShape();
@@ -153,13 +154,13 @@ void registerTransitionArt(rt::Library& lib) {
         c.addChild(iris->emblem);
         iris->show(1);
         for (int f = 1; f <= kOpened; ++f) c.addFrameAction(f, [iris, f](rt::Clip&) { iris->show(f); });
-        c.addLabel("close", kCloseFrom);
-        c.addLabel("open", kOpenFrom);
+        c.addLabel(names::CloseLabel, kCloseFrom);
+        c.addLabel(names::OpenLabel, kOpenFrom);
         c.stopAt(1);
         // Stop before telling anyone, so a listener that moves on is not undone.
         c.stopAt(kClosed);
-        c.dispatchAt(kClosed, "closed");
-        c.dispatchAt(kOpened, "opened");
+        c.dispatchAt(kClosed, names::ClosedEvent);
+        c.dispatchAt(kOpened, names::OpenedEvent);
     });
 }
 

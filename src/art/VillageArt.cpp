@@ -4,6 +4,7 @@
 
 #include "art/ButtonArt.h"
 #include "art/Draw.h"
+#include "art/Landscape.h"
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
@@ -63,29 +64,12 @@ void halo(rt::Container& c) {
 }
 
 void scenery(rt::Clip& c) {
-    duskSky(c, 560, 13);
-    moon(c, 590, 300, 36);
-    {
-        auto& clouds = addShape(c);
-        cloud(clouds, 110, 300, 170);
-        cloud(clouds, 620, 430, 130);
-        cloud(clouds, -300, 180, 240);
-        cloud(clouds, 1020, 260, 220);
-    }
-    hills(c, 520, 60, tint(lilac, 0.35), lilac, 17);
-    forestEdge(c, 580, 160, mix(violet, lilac, 0.35), 19);
-    hills(c, 600, 40, tint(mint, 0.3), mix(mint, leaf, 0.5), 23);
-    hills(c, 660, 30, tint(leaf, 0.4), leaf, 29);
-    pathway(c, 360, 640, 60);
-    {
-        auto& trees = addShape(c);
-        pineTree(trees, -120, 760, 360, mix(violet, mint, 0.4));
-        pineTree(trees, 850, 760, 380, mix(violet, mint, 0.4));
-        roundTree(trees, -330, 880, 420, mix(leaf, mint, 0.5));
-        roundTree(trees, 1060, 900, 420, mix(mint, lagoon, 0.3));
-        roundTree(trees, -200, 1300, 380, mix(leaf, lagoon, 0.3));
-        roundTree(trees, 930, 1320, 380, mix(leaf, mint, 0.4));
-    }
+    // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
+    landscape(c,
+              {{560, 13, {590, 300, 36}, {{110, 300, 170}, {620, 430, 130}, {-300, 180, 240}, {1020, 260, 220}}},
+               {660, 640, 60, 160, 1},
+               {{TreeKind::Pine, 120, 760, 370}, {TreeKind::Round, 330, 890, 420}, {TreeKind::Round, 200, 1310, 380}},
+               110});
     house(c, 100, 740, 0.72, tint(peach, 0.15), rose);
     house(c, 625, 740, 0.72, tint(blush, 0.2), lagoon);
     house(c, 360, 880, 0.95, tint(lavender, 0.3), violet);
@@ -93,7 +77,6 @@ void scenery(rt::Clip& c) {
     lantern(c, 462, 905, 0.8);
     house(c, 60, 1130, 0.62, tint(mint, 0.4), raspberry);
     house(c, 665, 1140, 0.62, tint(lemon, 0.45), lilac);
-    meadowDetails(c, -600, 760, 1320, 1950, 110, 31);
     mushroom(c, 360, 1010, 0.55, rose, lemon);
     mushroom(c, 190, 960, 0.5, lemon, white);
     mushroom(c, 540, 965, 0.5, lilac, lavender);

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "art/SparkleArt.h"
+#include "com/particleEffect/EffectClasses.h"
+#include "com/particleEffect/SparkleBurst.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/Assets.h"
 #include "runtime/display/Clip.h"
@@ -126,6 +129,9 @@ public:
     DemoScene() { setName("demo"); }
 
     void build() {
+        // The burst's stars and its class, so that a tap shows the game's sparkle burst.
+        art::registerSparkleArt(rt::library());
+        game::registerEffectClasses(rt::library());
         addChild(backdrop());
         addChild(hills());
         addChild(mushroom());
@@ -226,6 +232,8 @@ private:
     void tapped() {
         ++taps_;
         star_->gotoAndPlay("bright");
+        // The big star brightens and showers sparkles.
+        game::addSparkleBurst(*this, star_->x(), star_->y());
         if (sound_.empty()) return;
         if (const std::string* path = rt::library().soundPath(sound_))
             rt::services().sound->play(sound_, *path, 1, 1.0, "fx");

@@ -19,6 +19,7 @@ void DocumentClass::startUp() {
     Repository::GAME_ID = "air." + rt::services().app->id();
     rt::debugLine("Game id is : " + Repository::GAME_ID);
 
+    stage.setClearColor(0xFFF6EC);  // where no art covers the screen, the game's cream, never black
     Repository::STAGE_REF = &stage;
     Repository::STAGE_HEIGHT = stage.designHeight();
     Repository::STAGE_WIDTH = stage.designWidth();

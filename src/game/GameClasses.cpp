@@ -1,5 +1,8 @@
 #include "GameClasses.h"
 
+#include "ScreenTable.h"
+#include "art/SymbolNames.h"
+#include "com/particleEffect/EffectClasses.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
 #include "com/utils/moreGamesButton.h"
@@ -9,18 +12,15 @@
 namespace game {
 
 void registerGameClasses(rt::Library& library) {
-    library.linkClass<tranzitionAnim>("tranzitionAnim");
-    library.linkClass<moreGamesButton>("moreGamesBtnnnnn");
-    library.linkClass<moreGamesPlainButton>("moreGamesBtn2_1623");
+    library.linkClass<tranzitionAnim>(art::names::TransitionSymbol);
+    library.linkClass<moreGamesButton>(art::names::MoreGamesSymbol);
+    library.linkClass<moreGamesPlainButton>(art::names::MoreGamesPlainSymbol);
     registerMenuBarClasses(library);
-    for (const char* button : {"playBtnIntro", "soundBtncopynn", "privacyBtnIntro", "quitYesBtn", "quitNoBtn"})
+    registerEffectClasses(library);
+    for (const char* button : {art::names::QuitYesSymbol, art::names::QuitNoSymbol})
         library.linkClass<BasicButon>(button);
-    for (const char* button :
-         {"chooserPuzzleBtn", "chooserJumperBtn", "chooserCloseBtn", "villageActivityBtn_playerSelect",
-          "villageActivityBtn_hair", "villageActivityBtn_dressup", "villageActivityBtn_cleanup",
-          "villageActivityBtn_makeup", "villageActivityBtn_manicure", "villageActivityBtn_photo",
-          "villageActivityBtn_miniGames"})
-        library.linkClass<FixedButon>(button);
+    for (const auto& row : screenTable())
+        if (row.linkClasses) row.linkClasses(library);
 }
 
 }  // namespace game

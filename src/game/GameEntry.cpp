@@ -2,6 +2,7 @@
 
 #include "DocumentClass.h"
 #include "GameClasses.h"
+#include "SymbolContracts.h"
 #include "art/Art.h"
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
@@ -12,19 +13,24 @@
 
 namespace game {
 
-void launch() {
-    // A relaunch starts as a fresh process would: defaults everywhere.
+void resetRun() {
     Repository::resetToDefaults();
     DocumentClass::arrangeByWidth = false;
     DocumentClass::myCookie.reset();
     FxSound::player().reset();
     MusicSound::player().reset();
+}
+
+void launch() {
+    // A relaunch starts as a fresh process would: defaults everywhere.
+    resetRun();
 
     auto& library = rt::library();
     if (!library.has("introScreen")) {
         registerGameClasses(library);
         art::registerAll(library);
         library.addSoundFolder(rt::assetPath("sounds"));
+        checkLibraryInDebugBuilds(library);
     }
     auto root = std::make_shared<DocumentClass>();
     rt::stage().addChild(root);

@@ -1,16 +1,9 @@
 #include "codeIgniter.h"
 
+#include "ScreenTable.h"
+#include "art/SymbolNames.h"
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
-#include "com/screens/cleanupScreen.h"
-#include "com/screens/dressupScreen.h"
-#include "com/screens/hairScreen.h"
-#include "com/screens/introScreen.h"
-#include "com/screens/jumperScreen.h"
-#include "com/screens/manicureAnimScreen.h"
-#include "com/screens/manicureScreen.h"
-#include "com/screens/photoScreen.h"
-#include "com/screens/playerSelectScreen.h"
-#include "com/screens/puzzleScreen.h"
 #include "com/screens/villageScreen.h"
 #include "com/sounds/FxSound.h"
 #include "com/sounds/MusicSound.h"
@@ -40,95 +33,24 @@ void codeIgniter::startUp() {
     soundWasOn = true;
 }
 
-template <class Screen>
-void codeIgniter::show(std::shared_ptr<Screen>& slot, std::shared_ptr<Screen> screen, const char* view) {
-    slot = std::move(screen);
-    rt::services().analytics->screenView(Repository::GAME_ID + view);
+void codeIgniter::open(ScreenId id) {
+    const ScreenRow& row = screenRow(id);
+    // One screen of a kind at a time: a second visit replaces the first.
+    close(id);
+    auto& slot = screens_[index(id)];
+    slot = row.make(ScreenRoutes{
+        .open = [this](ScreenId next) { open(next); },
+        .destroySelf = [this, id] { close(id); },
+    });
+    rt::services().analytics->screenView(Repository::GAME_ID + std::string(row.view));
     addChild(slot);
 }
 
-template <class Screen>
-void codeIgniter::drop(std::shared_ptr<Screen>& slot) {
-    if (!slot) return;
-    auto leaving = std::move(slot);
-    slot.reset();
-    removeChild(leaving.get());
+void codeIgniter::close(ScreenId id) {
+    auto leaving = std::move(screens_[index(id)]);
+    screens_[index(id)].reset();
+    if (leaving) removeChild(leaving.get());
 }
-
-void codeIgniter::addIntroScreen() {
-    show(myIntroScreen, std::make_shared<introScreen>(call(&codeIgniter::addVillage), call(&codeIgniter::destroyIntro)),
-         "/intro-screen");
-}
-void codeIgniter::addPlayerSelect() {
-    show(myPlayerSelectScreen,
-         std::make_shared<playerSelectScreen>(call(&codeIgniter::addVillage),
-                                              call(&codeIgniter::destroyIntroPlayerSelectScreen)),
-         "/character-select-screen");
-}
-void codeIgniter::addVillage() {
-    show(myVillageScreen,
-         std::make_shared<villageScreen>(call(&codeIgniter::addPlayerSelect), call(&codeIgniter::addCleanupScreen),
-                                         call(&codeIgniter::addHairScreen), call(&codeIgniter::addDressupScreen),
-                                         call(&codeIgniter::addPhotoScreen), call(&codeIgniter::addManicureAnimScreen),
-                                         call(&codeIgniter::addPuzzleScreen), call(&codeIgniter::addJumperScreen),
-                                         call(&codeIgniter::destroyVillage)),
-         "/village-screen");
-}
-void codeIgniter::addCleanupScreen() {
-    show(myCleanupScreen,
-         std::make_shared<cleanupScreen>(call(&codeIgniter::addVillage), call(&codeIgniter::destroyCleanupScreen)),
-         "/facial-screen");
-}
-void codeIgniter::addHairScreen() {
-    show(myHairScreen,
-         std::make_shared<hairScreen>(call(&codeIgniter::addVillage), call(&codeIgniter::destroyHairScreen)),
-         "/hair-screen");
-}
-void codeIgniter::addDressupScreen() {
-    show(myDressupScreen,
-         std::make_shared<dressupScreen>(call(&codeIgniter::destroyDressupScreen), call(&codeIgniter::addVillage)),
-         "/dressup-screen");
-}
-void codeIgniter::addPhotoScreen() {
-    show(myPhotoScreen,
-         std::make_shared<photoScreen>(call(&codeIgniter::addVillage), call(&codeIgniter::destroyPhotoScreen)),
-         "/photo-screen");
-}
-void codeIgniter::addManicureAnimScreen() {
-    show(myManicureAnimScreen,
-         std::make_shared<manicureAnimScreen>(call(&codeIgniter::addVillage),
-                                              call(&codeIgniter::destroyManicureAnimScreen),
-                                              call(&codeIgniter::addManicureScreen)),
-         "/manicure-anim-screen");
-}
-void codeIgniter::addManicureScreen() {
-    show(myManicureScreen,
-         std::make_shared<manicureScreen>(call(&codeIgniter::destroyManicureScreen), call(&codeIgniter::addVillage),
-                                          call(&codeIgniter::addManicureAnimScreen)),
-         "/manicure-screen");
-}
-void codeIgniter::addPuzzleScreen() {
-    show(myPuzzleScreen,
-         std::make_shared<puzzleScreen>(call(&codeIgniter::destroyPuzzleScreen), call(&codeIgniter::addVillage)),
-         "/puzzle-screen");
-}
-void codeIgniter::addJumperScreen() {
-    show(myJumperScreen,
-         std::make_shared<jumperScreen>(call(&codeIgniter::destroyJumperScreen), call(&codeIgniter::addVillage)),
-         "/jumper-screen");
-}
-
-void codeIgniter::destroyIntro() { drop(myIntroScreen); }
-void codeIgniter::destroyIntroPlayerSelectScreen() { drop(myPlayerSelectScreen); }
-void codeIgniter::destroyVillage() { drop(myVillageScreen); }
-void codeIgniter::destroyCleanupScreen() { drop(myCleanupScreen); }
-void codeIgniter::destroyHairScreen() { drop(myHairScreen); }
-void codeIgniter::destroyDressupScreen() { drop(myDressupScreen); }
-void codeIgniter::destroyPhotoScreen() { drop(myPhotoScreen); }
-void codeIgniter::destroyManicureAnimScreen() { drop(myManicureAnimScreen); }
-void codeIgniter::destroyManicureScreen() { drop(myManicureScreen); }
-void codeIgniter::destroyPuzzleScreen() { drop(myPuzzleScreen); }
-void codeIgniter::destroyJumperScreen() { drop(myJumperScreen); }
 
 void codeIgniter::onKeyDown(rt::Event& e) {
     // The back key never leaves the game by itself.
@@ -141,61 +63,40 @@ void codeIgniter::backPressed() {
     if (!canBack) return;
     canBack = false;
     if (Repository::menuOpened) return;
-    const std::string& state = Repository::GAME_STATE;
-    if (state == "introScreen")
-        showQuitConfirmation(QuitFrom::Game);
-    else if (state == "villageScreen")
-        showQuitConfirmation(QuitFrom::Hub);
-    else if (state == "playerSelectScreen" && myPlayerSelectScreen)
-        myPlayerSelectScreen->destroyPlayerSelectScreen();
-    else if ((state == "dressupScreen" || state == "makeupScreen") && myDressupScreen)
-        myDressupScreen->backClicked();
-    else if (state == "photoScreen" && myPhotoScreen)
-        myPhotoScreen->backClicked();
-    else if (state == "tutorialPhoto" && myPhotoScreen)
-        myPhotoScreen->closeTutorial();
-    else if (state == "cleanupScreen" && myCleanupScreen)
-        myCleanupScreen->backClicked();
-    else if (state == "hairScreen" && myHairScreen)
-        myHairScreen->backClicked();
-    else if (state == "manicureAnimScreen" && myManicureAnimScreen)
-        myManicureAnimScreen->backClicked();
-    else if (state == "manicureScreen" && myManicureScreen)
-        myManicureScreen->manicureAnimClicked();
-    else if (state == "puzzleScreen" && myPuzzleScreen)
-        myPuzzleScreen->backClicked();
-    else if (state == "puzzleFirstScreen" && myPuzzleScreen)
-        myPuzzleScreen->closeFirstImage();
-    else if (state == "jumperIntro" && myJumperScreen)
-        myJumperScreen->quitGameEvent();
+    auto owner = stateOwner(Repository::GAME_STATE);
+    if (!owner.state || !owner.state->back) return;
+    if (auto shown = screen(owner.screen->id)) owner.state->back(*this, *shown);
 }
 
+void codeIgniter::askToQuitGame() { showQuitConfirmation(QuitFrom::Game); }
+void codeIgniter::askToLeaveHub() { showQuitConfirmation(QuitFrom::Hub); }
+
 void codeIgniter::showQuitConfirmation(QuitFrom from) {
-    myQuitConfirmScren = rt::library().create("confirmQuitScreenGame");
+    myQuitConfirmScren = rt::library().create(art::names::QuitPanelSymbol);
     addChild(myQuitConfirmScren);
-    Repository::GAME_STATE = "quitScreen";
-    auto yes = myQuitConfirmScren->findByName("yesBtn");
-    auto no = myQuitConfirmScren->findByName("noBtn");
+    Repository::GAME_STATE = state::QuitScreen;
+    auto yes = myQuitConfirmScren->findByName(art::names::YesBtn);
+    auto no = myQuitConfirmScren->findByName(art::names::NoBtn);
     if (from == QuitFrom::Game) {
         if (yes) quitButtons_ += yes->on(rt::events::Click, [](rt::Event&) { rt::services().app->requestExit(); });
         if (no)
             quitButtons_ += no->on(rt::events::Click, [this](rt::Event&) {
-                Repository::GAME_STATE = "introScreen";
+                Repository::GAME_STATE = state::IntroScreen;
                 closeQuitConfirmation();
             });
     } else {
         if (yes)
             quitButtons_ += yes->on(rt::events::Click, [this](rt::Event&) {
-                Repository::GAME_STATE = "introScreen";
+                Repository::GAME_STATE = state::IntroScreen;
                 closeQuitConfirmation();
                 // No transition: the intro simply replaces the hub.
-                if (myVillageScreen) myVillageScreen->destroyVillage();
+                if (auto hub = screenAs<villageScreen>(ScreenId::Village)) hub->destroyVillage();
                 destroyVillage();
                 addIntroScreen();
             });
         if (no)
             quitButtons_ += no->on(rt::events::Click, [this](rt::Event&) {
-                Repository::GAME_STATE = "villageScreen";
+                Repository::GAME_STATE = state::VillageScreen;
                 closeQuitConfirmation();
             });
     }

@@ -2,17 +2,24 @@
 
 #include <memory>
 
+#include "art/SymbolNames.h"
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 
 namespace game {
 
+void tranzitionAnim::open() {
+    if (auto* screen = parent()) screen->bringToTop(this);
+    gotoAndPlay(art::names::OpenLabel);
+}
+
 rt::Handle tranzitionAnim::closeOver(rt::Container& screen, std::function<void()> onClosed) {
     screen.bringToTop(this);
-    gotoAndPlay("close");
-    Repository::GAME_STATE = "transition";
+    gotoAndPlay(art::names::CloseLabel);
+    Repository::GAME_STATE = state::Transition;
     // The handle lives in a shared slot so the listener can end itself when it fires.
     auto slot = std::make_shared<rt::Handle>();
-    *slot = on("closed", [slot, onClosed = std::move(onClosed)](rt::Event&) {
+    *slot = on(art::names::ClosedEvent, [slot, onClosed = std::move(onClosed)](rt::Event&) {
         auto keep = std::move(*slot);  // stop listening for "closed"
         onClosed();
     });

@@ -11,6 +11,7 @@ namespace rt {
 namespace {
 Runtime* g_current = nullptr;
 TraceSink* g_trace = nullptr;
+bool g_diagnosticsOnStderr = false;
 }  // namespace
 
 void setTraceSink(TraceSink* sink) { g_trace = sink; }
@@ -20,8 +21,10 @@ void trace(const std::string& kind, nlohmann::json fields) {
     if (g_trace) g_trace->record(kind, std::move(fields));
 }
 
+void setDiagnosticsOnStderr(bool on) { g_diagnosticsOnStderr = on; }
+
 void debugLine(const std::string& text) {
-    if (!g_trace) std::fprintf(stderr, "%s\n", text.c_str());
+    if (g_diagnosticsOnStderr) std::fprintf(stderr, "%s\n", text.c_str());
     trace("debug", {{"text", text}});
 }
 

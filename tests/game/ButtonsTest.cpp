@@ -72,3 +72,47 @@ TEST_F(Buttons, TheSoundSettingCarriesFromTheIntroToTheMenuBarAndBack) {
     game.tap("yesBtn");  // back to the intro, which shows the sound on
     EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(game.find("soundBtn"))->currentFrame(), 1);
 }
+
+TEST_F(Buttons, AButtonMovedBetweenParentsStillAnswersAndIsArrangedOnce) {
+    auto sound = game.find("soundBtn");
+    ASSERT_TRUE(sound);
+    double x = sound->x(), y = sound->y();
+    auto shelf = std::make_shared<rt::Clip>();
+    game.stage().addChild(shelf);
+    for (int move = 0; move < 2; ++move) {
+        shelf->addChild(sound);  // straight from the intro (then from the shelf itself)
+        if (move == 1) {
+            shelf->removeChild(sound.get());
+            shelf->addChild(sound);
+        }
+        game.frames();
+        EXPECT_DOUBLE_EQ(sound->x(), x);
+        EXPECT_DOUBLE_EQ(sound->y(), y);  // the upper half's raise happened once
+        int before = game.trace.count("sound", "buttonSound");
+        press(*sound);
+        EXPECT_DOUBLE_EQ(sound->scaleX(), 0.9) << move;
+        EXPECT_EQ(game.trace.count("sound", "buttonSound"), before + 1) << move;
+        auto c = sound->bounds().centre();
+        game.stage().post(rt::input::PointerUp{c.x, c.y});
+        game.frames();
+        EXPECT_DOUBLE_EQ(sound->scaleX(), 1) << move;
+    }
+    // Off the display it hears nothing.
+    shelf->removeChild(sound.get());
+    rt::Event down(rt::events::PointerDown);
+    sound->dispatch(down);
+    EXPECT_DOUBLE_EQ(sound->scaleX(), 1);
+}
+
+TEST_F(Buttons, TheMoreGamesButtonAnswersAfterAMove) {
+    auto more = game.find("moreGamesBtn");
+    ASSERT_TRUE(more);
+    auto shelf = std::make_shared<rt::Clip>();
+    game.stage().addChild(shelf);
+    shelf->addChild(more);
+    game.frames();
+    auto opened = game.trace.all("url").size();
+    game.tap("moreGamesBtn");
+    ASSERT_EQ(game.trace.all("url").size(), opened + 1);
+    EXPECT_EQ(game.trace.last("url").value("address", ""), Repository::MORE_GAMES_LINK);
+}

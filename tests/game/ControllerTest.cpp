@@ -184,3 +184,38 @@ TEST_F(Controller, TheMiniGameChooserHoldsTheHubAndOpensTheGames) {
     settle();
     EXPECT_EQ(state(), "jumperIntro");
 }
+
+// While a screen's cover runs, nothing of the screen may show or take a tap above it:
+// the menu bar folds (and raises itself) as it joins, inside the cover's opening run.
+TEST_F(Controller, TheCoverStaysAboveTheMenuBarWhileItRuns) {
+    game.tap("playBtn");
+    game.frames(38);  // the hub has just been made, fully covered
+    ASSERT_EQ(state(), "villageScreen");
+    auto hub = std::dynamic_pointer_cast<rt::Container>(game.find("villageScreen"));
+    ASSERT_TRUE(hub);
+    auto cover = hub->child<rt::Clip>("tranzition_mc");
+    auto bar = hub->childByName("menuButtons");
+    ASSERT_TRUE(cover && bar);
+    EXPECT_GT(cover->currentFrame(), 41);  // opening
+    EXPECT_EQ(hub->childIndex(cover.get()), hub->numChildren() - 1);
+    EXPECT_LT(hub->childIndex(bar.get()), hub->childIndex(cover.get()));
+    // A tap on the menu button lands on the cover, not on the bar.
+    game.tap("menuBtn");
+    EXPECT_FALSE(Repository::menuOpened);
+
+    game.frames(45);  // uncovered: the bar answers, and unfolds above the whole screen
+    EXPECT_EQ(cover->currentFrame(), 1);
+    game.tap("menuBtn");
+    EXPECT_TRUE(Repository::menuOpened);
+    EXPECT_EQ(hub->childIndex(bar.get()), hub->numChildren() - 1);
+
+    // Leaving from the open menu: the bar folds on its way, under the closing cover.
+    game.frames(20);
+    game.tap("cleanupBtn");  // under the dark layer: folds the menu only
+    EXPECT_FALSE(Repository::menuOpened);
+    game.frames(20);
+    game.tap("cleanupBtn");
+    EXPECT_EQ(state(), "transition");
+    game.frames(20);
+    EXPECT_EQ(hub->childIndex(cover.get()), hub->numChildren() - 1);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameEntry.h"
+
 #include "support/CapturingPictures.h"
 #include "support/TraceRecorder.h"
 
@@ -74,9 +76,7 @@ void defineStandIns(bool darkLayerIsClip = false) {
 class MenuButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Repository::resetToDefaults();
-        game::FxSound::player().reset();
-        game::MusicSound::player().reset();
+        game::resetRun();
         auto fake = std::make_unique<test::CapturingPictures>();
         pictures = fake.get();
         t.runtime().services().pictures = std::move(fake);
@@ -393,6 +393,22 @@ TEST_F(MenuButtonsTest, EachSaveShowsItsOwnNoticeOverTheScreen) {
     EXPECT_FALSE(second->parent());
 }
 
+TEST_F(MenuButtonsTest, ARefusedPictureShowsNoSavedNotice) {
+    openScreen("hairScreen", {"moreGamesBtn"});
+    int before = host->numChildren();
+    pictures->refuse = true;
+    unfold();
+    t.tap(part("saveBtn"));
+    EXPECT_TRUE(bar->notices().empty());
+    EXPECT_EQ(host->numChildren(), before);
+    EXPECT_TRUE(control("moreGamesBtn").visible());
+    // The next picture that is taken is confirmed as usual.
+    pictures->refuse = false;
+    unfold();
+    t.tap(part("saveBtn"));
+    EXPECT_EQ(bar->notices().size(), 1u);
+}
+
 TEST_F(MenuButtonsTest, AScreenClosedUnderAPendingNoticeLeavesNothingBehind) {
     openScreen("hairScreen", {"moreGamesBtn"});
     unfold();
@@ -413,12 +429,41 @@ TEST_F(MenuButtonsTest, LeavingTheStageClosesTheMenuAndEndsItsListeners) {
     ASSERT_TRUE(Repository::menuOpened);
     host->removeFromParent();
     EXPECT_FALSE(Repository::menuOpened);
-    t.frames(20);
+    int sounds = trace.count("sound", "buttonSound");
+    // Off the display the bar hears nothing, whatever is sent to it.
+    rt::Event click(rt::events::Click);
+    part("menuBtn").dispatch(click);
+    EXPECT_FALSE(Repository::menuOpened);
+    EXPECT_EQ(trace.count("sound", "buttonSound"), sounds);
+}
 
-    t.stage().addChild(host);
+TEST_F(MenuButtonsTest, ABarMovedToAnotherScreenComesBackFoldedAndAnswering) {
+    openScreen("hairScreen");
+    double barX = bar->x(), barY = bar->y();
+    unfold();
+    auto second = std::make_shared<rt::Clip>();
+    t.stage().addChild(second);
+    second->addChild(bar);  // straight from one parent to the other
+    t.frames();
+    EXPECT_FALSE(Repository::menuOpened);
+    EXPECT_FALSE(darkLayer().visible());
+    EXPECT_DOUBLE_EQ(part("rateBtn").alpha(), 0);
+    // Arranged once in its life: the move does not push it again.
+    EXPECT_DOUBLE_EQ(bar->x(), barX);
+    EXPECT_DOUBLE_EQ(bar->y(), barY);
+
+    t.tap(part("menuBtn"));
+    EXPECT_TRUE(Repository::menuOpened);
+    t.frames(20);
     t.tap(part("menuBtn"));
     EXPECT_FALSE(Repository::menuOpened);
     EXPECT_DOUBLE_EQ(part("menuBtn").scaleX(), 1);
+
+    // Off and on again in the same parent, as a strip recycles its items.
+    second->removeChild(bar.get());
+    second->addChild(bar);
+    t.tap(part("menuBtn"));
+    EXPECT_TRUE(Repository::menuOpened);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameEntry.h"
+
 #include <cmath>
 #include <memory>
 
@@ -25,9 +27,7 @@ std::shared_ptr<rt::Shape> dot(double r, std::uint32_t rgb) {
 class MouseTrailerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::Repository::resetToDefaults();
-        game::FxSound::player().reset();
-        game::MusicSound::player().reset();
+        game::resetRun();
         rt::library().defineArt("bat1", [](rt::Clip& c) { c.addFrameChild(dot(14, 0xFFE17A)); });
 
         // A button under the trail, and the trail over everything, as at start-up.

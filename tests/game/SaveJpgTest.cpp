@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameEntry.h"
+
 #include "support/CapturingPictures.h"
 #include "support/TraceRecorder.h"
 
@@ -36,9 +38,7 @@ std::shared_ptr<rt::Shape> square(double x, double y, double size, std::uint32_t
 class SaveJpgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::Repository::resetToDefaults();
-        game::FxSound::player().reset();
-        game::MusicSound::player().reset();
+        game::resetRun();
         auto fake = std::make_unique<test::CapturingPictures>();
         pictures = fake.get();
         t.runtime().services().pictures = std::move(fake);
@@ -108,7 +108,11 @@ TEST_F(SaveJpgTest, QualityAndNameLeaveThePictureUnchanged) {
 TEST_F(SaveJpgTest, ARefusedPictureIsReportedAndTheGameGoesOn) {
     pictures->refuse = true;
     auto holder = std::make_shared<rt::Container>();
-    EXPECT_NO_THROW(saveJpg::createJPG(100, 720, 1280, *holder, "fairy"));
+    bool taken = true;
+    EXPECT_NO_THROW(taken = saveJpg::createJPG(100, 720, 1280, *holder, "fairy"));
+    EXPECT_FALSE(taken);
+    pictures->refuse = false;
+    EXPECT_TRUE(saveJpg::createJPG(100, 720, 1280, *holder, "fairy"));
     bool reported = false;
     for (const auto& line : trace.lines)
         if (line["kind"] == "debug" && line["text"] == "Nu merge") reported = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameEntry.h"
+
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
 #include "com/sounds/MusicSound.h"
@@ -12,9 +14,7 @@ using namespace game;
 class SoundPlayers : public ::testing::Test {
 protected:
     void SetUp() override {
-        Repository::resetToDefaults();
-        FxSound::player().reset();
-        MusicSound::player().reset();
+        game::resetRun();
         for (const char* name : {"click", "loop", "voice1", "voice2", "voice3"})
             rt::library().addSound(name, std::string(name) + ".ogg");
     }

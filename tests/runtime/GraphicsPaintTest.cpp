@@ -3,8 +3,9 @@
 #include "RenderTestPixels.h"
 #include "runtime/display/Shape.h"
 #include "runtime/graphics/BitmapData.h"
-#include "runtime/graphics/CairoPaint.h"
 #include "runtime/graphics/Graphics.h"
+#include "runtime/graphics/PaintedPaths.h"
+#include "runtime/render/CairoPaint.h"
 
 using namespace rt;
 using pixels::near;

@@ -23,11 +23,13 @@ TEST(HeadlessOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(o.seed);
     EXPECT_FALSE(o.script);
     EXPECT_FALSE(o.demo);
+    EXPECT_FALSE(o.verbose);
 }
 
 TEST(HeadlessOptions, EveryOptionInBothSpellings) {
-    Options o = accepted({"--headless", "--screen", "1080x2340", "--fps=60", "--seed", "18446744073709551615",
-                          "--script", "-", "--trace=out.jsonl", "--data-dir", "d", "--pictures-dir=p", "--demo"});
+    Options o =
+        accepted({"--headless", "--screen", "1080x2340", "--fps=60", "--seed", "18446744073709551615", "--script", "-",
+                  "--trace=out.jsonl", "--data-dir", "d", "--pictures-dir=p", "--demo", "--verbose"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.screenWidth, 1080);
     EXPECT_EQ(o.screenHeight, 2340);
@@ -38,6 +40,7 @@ TEST(HeadlessOptions, EveryOptionInBothSpellings) {
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.picturesDir, "p");
     EXPECT_TRUE(o.demo);
+    EXPECT_TRUE(o.verbose);
     EXPECT_TRUE(accepted({"--help"}).help);
 }
 
@@ -67,6 +70,7 @@ TEST(HeadlessOptions, RefusalsNameTheOptionOrValue) {
         {{"--script="}, "--script"},
         {{"--trace"}, "--trace"},
         {{"--headless=yes"}, "--headless"},
+        {{"--verbose=1"}, "--verbose"},
         {{"--demo", "--screen", "10x10", "--fps", "abc"}, "abc"},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -67,6 +68,60 @@ TEST(PlatformAnalytics, ALogThatCannotBeWrittenDoesNotStopTheReports) {
     analytics.screenView("play");
     EXPECT_EQ(trace.of("screenView").size(), 2u);
     EXPECT_EQ(test::readFile(dir / "plain-file"), "x");
+}
+
+unsigned modeOf(const std::filesystem::path& file) {
+    struct stat st {};
+    stat(file.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+TEST(PlatformAnalytics, TheLogIsTheUsersAlone) {
+    TempDir dir;
+    auto fresh = dir / "fresh.jsonl";
+    auto older = dir / "older.jsonl";
+    // A log an earlier version left readable by everyone.
+    test::writeFile(older, "{}\n");
+    ::chmod(older.c_str(), 0644);
+    for (auto& file : {fresh, older}) {
+        SCOPED_TRACE(file.filename().string());
+        rt::JsonLinesAnalytics analytics(file);
+        analytics.screenView("menu");
+        EXPECT_EQ(modeOf(file), 0600u);
+    }
+    EXPECT_EQ(lines(older).size(), 2u);
+}
+
+TEST(PlatformAnalytics, AFullLogMovesAsideAndANewOneBegins) {
+    TempDir dir;
+    auto file = dir / "analytics.jsonl";
+    auto previous = dir / "analytics.jsonl.1";
+    constexpr std::size_t kLimit = 1000;
+    {
+        rt::JsonLinesAnalytics analytics(file, kLimit);
+        for (int i = 0; i < 40; ++i) analytics.screenView("screen " + std::to_string(i));
+    }
+    // Rotated more than once, and only one earlier log is kept.
+    EXPECT_EQ(TempDir::list(dir.path()), (std::vector<std::string>{"analytics.jsonl", "analytics.jsonl.1"}));
+    for (auto& f : {file, previous}) {
+        SCOPED_TRACE(f.filename().string());
+        EXPECT_LE(std::filesystem::file_size(f), kLimit);
+        EXPECT_EQ(modeOf(f), 0600u);
+    }
+    // Every line is whole, and the newest are in the log, the ones before in ".1".
+    auto now = lines(file), before = lines(previous);
+    ASSERT_FALSE(now.empty());
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(now.back()["name"], "screen 39");
+    EXPECT_EQ(before.back()["name"], "screen " + std::to_string(39 - static_cast<int>(now.size())));
+
+    // A later launch goes on from the size already there.
+    {
+        rt::JsonLinesAnalytics later(file, kLimit);
+        for (int i = 0; i < 20; ++i) later.screenView("again " + std::to_string(i));
+    }
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    EXPECT_EQ(lines(file).back()["name"], "again 19");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
+
 #include "TempDir.h"
 #include "TraceCapture.h"
 #include "runtime/graphics/BitmapData.h"
@@ -64,7 +67,8 @@ TEST(PlatformPictures, SavesThePixelsAsTheyWereWhenAdded) {
     ASSERT_TRUE(pictures.add(picture, "../odd/hint"));
     // The frame goes on drawing into the same bitmap while the worker encodes.
     picture.fillRect({0, 0, 64, 64}, 0xFF00FF00);
-    // Nothing is reported before the frame thread asks.
+    // Announced when taken; nothing more once it was written under that name.
+    ASSERT_EQ(trace.of("picture").size(), 1u);
     pictures.drain();
 
     auto saved = trace.of("picture");
@@ -120,6 +124,82 @@ TEST(PlatformPictures, PendingPicturesAreFinishedWhenTheLibraryCloses) {
     auto files = TempDir::list(dir.path());
     ASSERT_EQ(files.size(), 4u);
     for (auto& f : files) EXPECT_TRUE(pngPixel(dir / f, 0, 0)) << f;
+}
+
+// Holds the worker before each picture until the test lets it go.
+class HeldPictures : public rt::FolderPictureLibrary {
+public:
+    using FolderPictureLibrary::FolderPictureLibrary;
+    ~HeldPictures() override { release(); }
+    void release() {
+        std::call_once(released_, [this] { gate_.set_value(); });
+    }
+
+protected:
+    void beforeWriting() override { opened_.wait(); }
+
+private:
+    std::promise<void> gate_;
+    std::shared_future<void> opened_ = gate_.get_future().share();
+    std::once_flag released_;
+};
+
+TEST(PlatformPictures, PicturesWaitingForTheWorkerAreBounded) {
+    TempDir dir;
+    test::TraceCapture trace;
+    rt::BitmapData picture(32, 32, false, 0xFF00FF00);
+    {
+        HeldPictures pictures(
+            dir.path(), [] { return std::string("20260101-120000"); }, rt::PictureQueue{.limit = 3});
+        std::vector<bool> taken;
+        for (int i = 0; i < 10; ++i) taken.push_back(pictures.add(picture, "snap"));
+        // Three wait (one of them with the worker), the rest are refused at once and say so.
+        EXPECT_EQ(taken, (std::vector<bool>{true, true, true, false, false, false, false, false, false, false}));
+        EXPECT_EQ(trace.of("pictureRefused").size(), 7u);
+        EXPECT_EQ(trace.of("picture").size(), 3u);
+        pictures.release();
+        pictures.drain();
+        // Room again once the worker caught up.
+        EXPECT_TRUE(pictures.add(picture, "snap"));
+        pictures.drain();
+    }
+    auto files = TempDir::list(dir.path());
+    EXPECT_EQ(files, (std::vector<std::string>{"snap-20260101-120000-1.png", "snap-20260101-120000-2.png",
+                                               "snap-20260101-120000-3.png", "snap-20260101-120000-4.png"}));
+}
+
+TEST(PlatformPictures, AFullQueueCanWaitForRoomInstead) {
+    TempDir dir;
+    test::TraceCapture trace;
+    rt::BitmapData picture(32, 32, false, 0xFF00FF00);
+    {
+        rt::FolderPictureLibrary pictures(dir.path(), {}, rt::PictureQueue{.limit = 1, .waitWhenFull = true});
+        for (int i = 0; i < 6; ++i) EXPECT_TRUE(pictures.add(picture, "snap"));
+    }
+    EXPECT_TRUE(trace.of("pictureRefused").empty());
+    EXPECT_EQ(TempDir::list(dir.path()).size(), 6u);
+}
+
+TEST(PlatformPictures, OpeningTheAlbumSweepsTheStaleTemporaryFilesOfAKilledSave) {
+    TempDir dir;
+    auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto file = [&](const std::string& name, bool old) {
+        test::writeFile(dir / name, "\x89PNG half");
+        if (old) std::filesystem::last_write_time(dir / name, hourAgo);
+    };
+    file(".glimmerglade-20260101-120000.Ab12Cd", true);                       // ours, left by a kill: goes
+    file(".snap-19700101-000012.x9Y8z7", true);                               // ours, from a scripted run: goes
+    file(".glimmerglade-20260101-120000.Zz9Yy8", false);                      // being written by a copy running now
+    file(".glimmerglade-2026-01-01.Ab12Cd", true);                            // not a name we make
+    file(".hidden-notes.txt", true);                                          // the user's own
+    file("glimmerglade-20260101-120000-1.png", true);                         // a saved picture
+    std::filesystem::create_directory(dir / ".snap-20260101-120000.Qq1Ww2");  // not a file
+
+    rt::FolderPictureLibrary pictures(dir.path());
+    EXPECT_EQ(TempDir::list(dir.path()),
+              (std::vector<std::string>{".glimmerglade-2026-01-01.Ab12Cd", ".glimmerglade-20260101-120000.Zz9Yy8",
+                                        ".hidden-notes.txt", ".snap-20260101-120000.Qq1Ww2",
+                                        "glimmerglade-20260101-120000-1.png"}));
 }
 
 }  // namespace

@@ -31,9 +31,8 @@ TEST(PlatformStore, FlushWritesWholeFileAtomicallyAndReopenReadsIt) {
     EXPECT_EQ(again->get("names"), json::array({"a", "b"}));
 }
 
-TEST(PlatformStore, DamagedFileReadsAsEmptyAndIsRewrittenWhole) {
+TEST(PlatformStore, DamagedFileReadsAsEmptyIsKeptAsideAndIsRewrittenWhole) {
     const std::vector<std::pair<const char*, std::string>> cases = {
-        {"empty", ""},
         {"cut short", R"({"level": 3, "names": ["a", )"},
         {"garbage", std::string("\x89PNG\0\xff\xfe junk", 12)},
         {"not an object", "[1, 2, 3]"},
@@ -49,8 +48,76 @@ TEST(PlatformStore, DamagedFileReadsAsEmptyAndIsRewrittenWhole) {
         store->set("fresh", true);
         ASSERT_TRUE(store->flush());
         EXPECT_EQ(json::parse(readFile(dir / "s.json")), (json{{"fresh", true}}));
-        EXPECT_EQ(TempDir::list(dir.path()).size(), 1u);
+        // Whatever the player's device held is still there, byte for byte.
+        EXPECT_EQ(TempDir::list(dir.path()), (std::vector<std::string>{"s.json", "s.json.damaged-1"}));
+        EXPECT_EQ(readFile(dir / "s.json.damaged-1"), bytes);
     }
+}
+
+TEST(PlatformStore, AnEmptyFileIsSimplyRewritten) {
+    TempDir dir;
+    writeFile(dir / "s.json", "");
+    rt::FileStorage storage(dir.path());
+    auto store = storage.open("s");
+    store->set("fresh", true);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(TempDir::list(dir.path()), std::vector<std::string>{"s.json"});
+}
+
+TEST(PlatformStore, EachDamageIsKeptUnderAFreshName) {
+    TempDir dir;
+    for (const char* bytes : {"first {", "second ["}) {
+        writeFile(dir / "s.json", bytes);
+        rt::FileStorage storage(dir.path());
+        ASSERT_TRUE(storage.open("s")->flush());
+    }
+    EXPECT_EQ(readFile(dir / "s.json.damaged-1"), "first {");
+    EXPECT_EQ(readFile(dir / "s.json.damaged-2"), "second [");
+}
+
+TEST(PlatformStore, AStoreThatCannotBeReadOpensEmptyAndIsLeftAsItIs) {
+    using Make = void (*)(const std::filesystem::path&);
+    const std::vector<std::pair<const char*, Make>> cases = {
+        {"a folder in its place",
+         [](const std::filesystem::path& f) {
+             std::filesystem::create_directory(f);
+             writeFile(f / "inside", "kept");
+         }},
+        {"a link that loops", [](const std::filesystem::path& f) { std::filesystem::create_symlink(f, f); }},
+    };
+    for (auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        make(dir / "s.json");
+        auto before = TempDir::list(dir.path());
+        rt::FileStorage storage(dir.path());
+        std::unique_ptr<rt::KeyValueStore> store;
+        ASSERT_NO_THROW(store = storage.open("s"));
+        EXPECT_FALSE(store->get("firstVersion"));
+        store->set("firstVersion", true);
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(TempDir::list(dir.path()), before);
+    }
+}
+
+TEST(PlatformStore, OpeningSweepsTheStaleTemporaryFilesOfAKilledWrite) {
+    TempDir dir;
+    auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto old = [&](const std::string& name) {
+        writeFile(dir / name, "{\"half");
+        std::filesystem::last_write_time(dir / name, hourAgo);
+    };
+    old(".s.json.Ab12Cd");                   // ours, left by a kill: goes
+    old(".s.json.Ab12Cd.bak");               // not a name we make
+    old(".t.json.Ab12Cd");                   // another store's
+    old(".s.json.Ab1");                      // not a name we make
+    writeFile(dir / ".s.json.Zz9Yy8", "{");  // being written by a copy running now
+    writeFile(dir / "s.json", R"({"level": 2})");
+
+    rt::FileStorage storage(dir.path());
+    EXPECT_EQ(storage.open("s")->get("level"), json(2));
+    EXPECT_EQ(TempDir::list(dir.path()), (std::vector<std::string>{".s.json.Ab1", ".s.json.Ab12Cd.bak",
+                                                                   ".s.json.Zz9Yy8", ".t.json.Ab12Cd", "s.json"}));
 }
 
 TEST(PlatformStore, DamagedFileIsRepairedEvenWhenNothingWasSet) {
@@ -59,6 +126,7 @@ TEST(PlatformStore, DamagedFileIsRepairedEvenWhenNothingWasSet) {
     rt::FileStorage storage(dir.path());
     ASSERT_TRUE(storage.open("s")->flush());
     EXPECT_EQ(json::parse(readFile(dir / "s.json")), json::object());
+    EXPECT_EQ(readFile(dir / "s.json.damaged-1"), "{\"a\":");
 }
 
 TEST(PlatformStore, StoreNamesNeverLeaveTheFolder) {

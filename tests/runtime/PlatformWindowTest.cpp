@@ -153,6 +153,26 @@ TEST_F(PlatformWindow, MouseAndTouchAreOnePointerInStageUnits) {
     EXPECT_NEAR(seen[1].a, 180, 2);
 }
 
+TEST_F(PlatformWindow, InputFollowsTheSizeTheWindowReallyHas) {
+    // The window grew to twice its width (a window manager's full screen, say): the
+    // picture sits in the middle half, and a press at the window's centre is still the
+    // stage's centre while one at the new right edge is beyond the stage.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.data1 = 2 * w_;
+    e.window.data2 = h_;
+    window_->handle(e);
+    EXPECT_EQ(window_->windowSize(), std::make_pair(2 * w_, h_));
+    mouse(SDL_MOUSEBUTTONDOWN, w_, h_ / 2);
+    mouse(SDL_MOUSEBUTTONUP, w_ + w_ / 2, h_ / 2);
+    auto seen = frame();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0].a, 360, 2);
+    EXPECT_NEAR(seen[0].b, 640, 2);
+    EXPECT_NEAR(seen[1].a, 720, 2);
+}
+
 TEST_F(PlatformWindow, TwoFingersPinchAndRotate) {
     finger(SDL_FINGERDOWN, 1, 0.4f, 0.5f);
     finger(SDL_FINGERDOWN, 2, 0.6f, 0.5f);

@@ -2,10 +2,12 @@
 
 #include "RenderTestPixels.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "runtime/graphics/RasterCache.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/library/Library.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
 
 using namespace rt;
 
@@ -78,4 +80,43 @@ TEST(RenderCache, TurningSpritesShareTheirPicturesAndCloseToExact) {
         }
     }
     EXPECT_LE(cache.bytes(), std::size_t(96) << 20);
+}
+
+// Instances of one symbol show one drawing, so the cache keeps one picture for all
+// of them while they move in whole pixels (a scrolling strip of look-alikes), and
+// what it shows is exactly what drawing each one would show.
+TEST(RenderCache, InstancesOfASymbolShareOnePicture) {
+    Scene s;
+    Library lib;
+    lib.defineArt("sticker", [](Clip& c) {
+        for (int i = 0; i < 2; ++i) {
+            auto part = std::make_shared<Shape>();
+            part->graphics().lineStyle(4, 0x6B3B7A).beginFill(i ? 0xFFFFFF : 0xF7A8C8).drawCircle(0, 0, 40 - 25 * i);
+            c.addChild(part);
+        }
+    });
+    std::vector<std::shared_ptr<Clip>> stickers;
+    for (int i = 0; i < 20; ++i) {
+        stickers.push_back(lib.create("sticker"));
+        stickers.back()->setPosition(60 + (i % 5) * 130, 100 + (i / 5) * 260);
+        s.stage->addChild(stickers.back());
+    }
+    RasterCache cache;
+    for (int f = 0; f < 4; ++f) {
+        for (const auto& sticker : stickers) sticker->setY(sticker->y() + 2);  // a whole device pixel
+        EXPECT_LE(s.frame(cache), 2) << f;
+    }
+    EXPECT_GE(cache.entries(), 20u);
+    EXPECT_EQ(cache.pictures(), 1u);
+
+    // One that is drawn into afterwards shows its change (compared above); the
+    // others keep sharing. The changed one keeps pictures of its parts a while.
+    auto& own = static_cast<Shape&>(*stickers[3]->childAt(1)).graphics();
+    own.beginFill(0x000000).drawRect(-5, -5, 10, 10);
+    for (int f = 0; f < 3; ++f) {
+        for (const auto& sticker : stickers) sticker->setY(sticker->y() + 2);
+        EXPECT_LE(s.frame(cache), 2) << f;
+    }
+    EXPECT_GE(cache.pictures(), 2u);
+    EXPECT_LE(cache.pictures(), 5u);
 }

@@ -13,10 +13,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
 #include "runtime/graphics/BitmapData.h"
-#include "runtime/graphics/Capture.h"
-#include "runtime/graphics/FrameRenderer.h"
-#include "runtime/graphics/Png.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Capture.h"
+#include "runtime/render/FrameRenderer.h"
+#include "runtime/render/Png.h"
+#include "runtime/render/Renderer.h"
 
 using namespace rt;
 

@@ -2,7 +2,7 @@
 
 #include "RenderTestPixels.h"
 #include "runtime/display/Text.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 #include "support/TestRuntime.h"
 
 using namespace rt;
@@ -23,6 +23,7 @@ TEST(RenderText, TranslucentTextIsScaledLikeTheRest) {
         RuntimeConfig config;
         config.deviceWidth = 1440, config.deviceHeight = 2560;  // two pixels a unit
         test::TestRuntime t(config);
+        t.stage().setClearColor(0xFFF6EC);
         auto text = std::make_shared<Text>("Hello", TextFormat{40, 0x6B3B7A, TextAlign::Left});
         text->setPosition(300, 600);
         text->setAlpha(alpha);

@@ -18,7 +18,8 @@ wait 2
 tap @noBtn
 wait 31
 tap @playBtn
-wait 45
+# The hub is uncovered 80 frames after play; its menu bar stays under the cover until then.
+wait 85
 tap @menuBtn
 wait 20
 tap @saveBtn

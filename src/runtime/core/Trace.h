@@ -16,7 +16,10 @@ void setTraceSink(TraceSink* sink);
 TraceSink* traceSink();
 // Records with the current frame number; does nothing without a sink.
 void trace(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
-// A diagnostic line of the game: stderr when asked for, and the trace.
+// A diagnostic line of the game: the trace, and stderr when asked for (--verbose).
 void debugLine(const std::string& text);
+// Whether diagnostic lines also go to stderr; off by default, so a player's terminal
+// stays quiet.
+void setDiagnosticsOnStderr(bool on);
 
 }  // namespace rt

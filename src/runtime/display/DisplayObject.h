@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/core/Geometry.h"
+#include "runtime/core/Revision.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -113,8 +114,8 @@ public:
     using EventDispatcher::dispatch;
 
     // Changes whenever anything that is drawn changes, anywhere.
-    static std::uint64_t revision() { return revision_; }
-    static void touch() { ++revision_; }
+    static std::uint64_t revision() { return drawnRevision(); }
+    static void touch() { touchDrawing(); }
 
 protected:
     const DisplayObject* parentSpace() const;
@@ -139,8 +140,6 @@ private:
     std::optional<Rect> clipRect_;
     Container* parent_ = nullptr;
     std::map<std::string, double> values_;
-
-    static inline std::uint64_t revision_ = 1;
 };
 
 }  // namespace rt

@@ -33,6 +33,13 @@ public:
     // The whole device screen in stage units.
     Rect visibleArea() const;
 
+    // What the device screen shows where nothing is drawn (spare room included), 0xRRGGBB.
+    std::uint32_t clearColor() const { return clearColor_; }
+    void setClearColor(std::uint32_t rgb) {
+        rgb &= 0xFFFFFF;
+        if (rgb != clearColor_) clearColor_ = rgb, touch();
+    }
+
     void post(InputEvent e) { pending_.push_back(e); }
     // Step 1 of a frame: every queued input, in arrival order.
     void dispatchInput();
@@ -60,6 +67,7 @@ private:
     double designWidth_, designHeight_;
     int deviceWidth_ = 0, deviceHeight_ = 0;
     double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    std::uint32_t clearColor_ = 0xFFFFFF;
     std::vector<InputEvent> pending_;
     double pointerX_ = 0, pointerY_ = 0;
     bool pointerDown_ = false;

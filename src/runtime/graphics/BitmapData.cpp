@@ -6,9 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "runtime/display/DisplayObject.h"
-#include "runtime/graphics/CairoPaint.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/core/Revision.h"
 
 namespace rt {
 
@@ -21,7 +19,7 @@ std::uint32_t premultiply(std::uint32_t argb, bool transparent) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb)
-    : width_(std::max(1, width)), height_(std::max(1, height)), transparent_(transparent) {
+    : width_(std::max(1, width)), height_(std::max(1, height)), transparent_(transparent), revision_(freshRevision()) {
     surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("bitmap too large");
     fillRect({0, 0, double(width_), double(height_)}, fillArgb);
@@ -61,22 +59,6 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
     markDirty();
 }
 
-void BitmapData::draw(const DisplayObject& source, const Matrix& m) {
-    cairo_t* cr = cairo_create(surface_);
-    Renderer::renderContent(cr, source, m);
-    cairo_destroy(cr);
-    markDirty();
-}
-
-void BitmapData::draw(const Graphics& source, const Matrix& m) {
-    cairo_t* cr = cairo_create(surface_);
-    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
-    cairo_set_matrix(cr, &cm);
-    drawGraphics(cr, source);
-    cairo_destroy(cr);
-    markDirty();
-}
-
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     auto copy = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
     cairo_surface_flush(surface_);
@@ -99,8 +81,8 @@ std::unique_ptr<std::uint8_t[]> BitmapData::toRgba() const {
 
 void BitmapData::markDirty() {
     cairo_surface_mark_dirty(surface_);
-    ++revision_;
-    DisplayObject::touch();
+    revision_ = freshRevision();
+    touchDrawing();
 }
 
 }  // namespace rt

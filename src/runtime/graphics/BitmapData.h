@@ -40,13 +40,14 @@ public:
     cairo_surface_t* surface() const { return surface_; }
     // Call after writing to surface() directly.
     void markDirty();
+    // Unique to these pixels: no other bitmap, before or after, has it.
     std::uint64_t revision() const { return revision_; }
 
 private:
     int width_, height_;
     bool transparent_;
     cairo_surface_t* surface_;
-    std::uint64_t revision_ = 1;
+    std::uint64_t revision_;
 };
 
 }  // namespace rt

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "runtime/display/DisplayObject.h"
-#include "runtime/graphics/CairoPaint.h"
+#include "runtime/core/Revision.h"
+#include "runtime/graphics/DrawingSession.h"
+#include "runtime/graphics/PaintedPaths.h"
 #include "runtime/graphics/SvgPath.h"
 
 namespace rt {
 
 namespace {
-std::uint64_t nextRevision() {
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
+std::uint64_t drawingsMade_ = 0;
+const std::vector<GraphicsCommand> kNoCommands;
 
 bool isPathCommand(const GraphicsCommand& c) {
     return !std::holds_alternative<cmd::BeginFill>(c) && !std::holds_alternative<cmd::EndFill>(c) &&
@@ -20,13 +19,45 @@ bool isPathCommand(const GraphicsCommand& c) {
 }
 }  // namespace
 
+Graphics& Graphics::operator=(const Graphics& other) {
+    if (this != &other && data_ != other.data_) {
+        data_ = other.data_;
+        touchDrawing();
+    }
+    return *this;
+}
+
+Graphics::~Graphics() {
+    if (session_) session_->forget(*this);
+}
+
+std::uint64_t Graphics::drawingsMade() { return drawingsMade_; }
+
+const std::vector<GraphicsCommand>& Graphics::commands() const { return data_ ? data_->commands : kNoCommands; }
+
+void Graphics::share(std::shared_ptr<const Drawing> drawing) {
+    if (drawing == data_) return;
+    data_ = std::move(drawing);
+    touchDrawing();
+}
+
+Drawing& Graphics::writable() {
+    // Only a drawing nobody else shows may change in place.
+    if (!data_ || data_.use_count() > 1) {
+        data_ = data_ ? std::make_shared<Drawing>(data_->commands) : std::make_shared<Drawing>();
+        ++drawingsMade_;
+    }
+    return const_cast<Drawing&>(*data_);
+}
+
 void Graphics::changed() {
-    revision_ = nextRevision();
-    DisplayObject::touch();
+    const_cast<Drawing&>(*data_).revision = freshRevision();
+    touchDrawing();
 }
 
 Graphics& Graphics::append(GraphicsCommand command) {
-    commands_.push_back(std::move(command));
+    if (session_ && session_->skip(*this, command)) return *this;
+    writable().commands.push_back(std::move(command));
     changed();
     return *this;
 }
@@ -73,36 +104,50 @@ Graphics& Graphics::drawCircle(double x, double y, double r) { return append(cmd
 Graphics& Graphics::drawEllipse(double x, double y, double w, double h) { return append(cmd::DrawEllipse{x, y, w, h}); }
 
 Graphics& Graphics::drawPath(const std::string& svgPathData) {
+    if (session_ && session_->skip(*this, svgPathData)) return *this;
     auto parsed = parseSvgPath(svgPathData);  // throws before anything is added
-    commands_.insert(commands_.end(), parsed.begin(), parsed.end());
+    auto& commands = writable().commands;
+    commands.insert(commands.end(), parsed.begin(), parsed.end());
     changed();
     return *this;
 }
 
 void Graphics::clear() {
-    commands_.clear();
-    changed();
+    if (session_ && session_->skipClear(*this)) return;
+    if (!data_) return;
+    data_ = nullptr;
+    touchDrawing();
 }
 
 Graphics& Graphics::replay(const std::vector<GraphicsCommand>& commands) {
-    commands_.insert(commands_.end(), commands.begin(), commands.end());
+    if (commands.empty()) return *this;
+    if (session_ && session_->skip(*this, commands)) return *this;
+    // Copied first: `commands` may be this drawing's own.
+    std::vector<GraphicsCommand> copy = commands;
+    auto& own = writable().commands;
+    own.insert(own.end(), copy.begin(), copy.end());
     changed();
     return *this;
 }
 
 const std::vector<DrawingRun>& Graphics::runs() const {
-    if (runsRevision_ == revision_) return runs_;
+    static const std::vector<DrawingRun> kNoRuns;
+    if (!data_) return kNoRuns;
+    const auto& d = *data_;
+    if (d.runsRevision == d.revision) return d.runs;
+    const auto& commands = d.commands;
+    auto& runs_ = d.runs;
     runs_.clear();
     std::optional<Paint> fill;
     std::optional<LineStyle> line;
     std::size_t start = 0;
     auto flush = [&](std::size_t end) {
         bool hasPath = false;
-        for (std::size_t i = start; i < end; ++i) hasPath = hasPath || isPathCommand(commands_[i]);
+        for (std::size_t i = start; i < end; ++i) hasPath = hasPath || isPathCommand(commands[i]);
         if (hasPath && (fill || line)) runs_.push_back({fill, line, start, end});
     };
-    for (std::size_t i = 0; i < commands_.size(); ++i) {
-        const auto& c = commands_[i];
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto& c = commands[i];
         if (isPathCommand(c)) continue;
         flush(i);
         start = i + 1;
@@ -113,17 +158,19 @@ const std::vector<DrawingRun>& Graphics::runs() const {
         else if (auto* l = std::get_if<cmd::SetLineStyle>(&c))
             line = l->style;
     }
-    flush(commands_.size());
-    runsRevision_ = revision_;
+    flush(commands.size());
+    d.runsRevision = d.revision;
     return runs_;
 }
 
 Rect Graphics::bounds() const {
     // The box of what is painted, as the renderer paints it.
-    if (boundsRevision_ == revision_) return bounds_;
-    bounds_ = drawnBounds(*this);
-    boundsRevision_ = revision_;
-    return bounds_;
+    if (!data_) return {};
+    const auto& d = *data_;
+    if (d.boundsRevision == d.revision) return d.bounds;
+    d.bounds = drawnBounds(*this);
+    d.boundsRevision = d.revision;
+    return d.bounds;
 }
 
 }  // namespace rt

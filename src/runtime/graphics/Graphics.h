@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -59,8 +60,31 @@ struct DrawingRun {
     std::size_t last = 0;
 };
 
+class DrawingSession;
+
+// The frozen content of a drawing: its commands and what is worked out from them
+// once (runs, bounds). Shapes that show the same drawing share one, so it is
+// filled, measured and rasterised once however many show it.
+struct Drawing {
+    Drawing() = default;
+    explicit Drawing(std::vector<GraphicsCommand> c) : commands(std::move(c)) {}
+    std::vector<GraphicsCommand> commands;
+    std::uint64_t revision = 0;
+    mutable std::uint64_t runsRevision = ~0ull;
+    mutable std::vector<DrawingRun> runs;
+    mutable std::uint64_t boundsRevision = ~0ull;
+    mutable Rect bounds;
+};
+
+// The drawing of one shape. Copies share their drawing until one of them changes
+// it (copy on write), so sharing is never visible to whoever draws.
 class Graphics {
 public:
+    Graphics() = default;
+    Graphics(const Graphics& other) : data_(other.data_) {}
+    Graphics& operator=(const Graphics& other);
+    ~Graphics();
+
     Graphics& beginFill(std::uint32_t color, double alpha = 1);
     Graphics& beginFill(Paint paint);
     Graphics& beginLinearGradient(std::vector<GradientStop> stops, Point from, Point to);
@@ -90,26 +114,33 @@ public:
     Graphics& drawPath(const std::string& svgPathData);
     void clear();
 
-    const std::vector<GraphicsCommand>& commands() const { return commands_; }
+    const std::vector<GraphicsCommand>& commands() const;
     // Appends another shape's commands as they are.
     Graphics& replay(const std::vector<GraphicsCommand>& commands);
     Graphics& append(GraphicsCommand command);
 
-    bool empty() const { return commands_.empty(); }
+    bool empty() const { return commands().empty(); }
     Rect bounds() const;
     const std::vector<DrawingRun>& runs() const;
     bool hitTest(double x, double y) const;
     // Changes whenever the commands change; renderers key their caches on it.
-    std::uint64_t revision() const { return revision_; }
+    // Shapes sharing one drawing share its revision too.
+    std::uint64_t revision() const { return data_ ? data_->revision : 0; }
+
+    // The drawing as it stands, to be shown by other shapes too (nullptr when empty).
+    std::shared_ptr<const Drawing> drawing() const { return data_; }
+    // Shows `drawing`, shared with whoever else shows it; a later change copies it first.
+    void share(std::shared_ptr<const Drawing> drawing);
+    // How many drawings have been started or copied for a change, ever: what the
+    // benchmarks count to show that instances share theirs.
+    static std::uint64_t drawingsMade();
 
 private:
+    friend class DrawingSession;
+    Drawing& writable();
     void changed();
-    std::vector<GraphicsCommand> commands_;
-    std::uint64_t revision_ = 0;
-    mutable std::uint64_t runsRevision_ = ~0ull;
-    mutable std::vector<DrawingRun> runs_;
-    mutable std::uint64_t boundsRevision_ = ~0ull;
-    mutable Rect bounds_;
+    std::shared_ptr<const Drawing> data_;
+    DrawingSession* session_ = nullptr;  // the library build this shape was made in
 };
 
 }  // namespace rt

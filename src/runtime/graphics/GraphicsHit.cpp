@@ -1,5 +1,5 @@
-#include "runtime/graphics/CairoPaint.h"
 #include "runtime/graphics/Graphics.h"
+#include "runtime/graphics/PaintedPaths.h"
 
 namespace rt {
 

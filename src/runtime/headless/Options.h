@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> picturesDir;
     bool demo = false;
+    bool verbose = false;  // diagnostic lines on stderr too
     bool help = false;
 };
 

@@ -3,7 +3,7 @@
 #include <cairo.h>
 
 #include "runtime/display/Stage.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 namespace rt {
 

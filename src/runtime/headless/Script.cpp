@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <istream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
+
+#include "runtime/headless/Quote.h"
+#include "runtime/platform/DurableFiles.h"
 
 namespace rt {
 
@@ -60,7 +63,7 @@ public:
         const std::string& t = tokens_[next_];
         if (t[0] == '@') {
             auto tg = target(t);
-            if (!tg) throw Malformed{"bad target \"" + t + "\" (expected @NAME or @A/B)"};
+            if (!tg) throw Malformed{"bad target \"" + shortQuote(t) + "\" (expected @NAME or @A/B)"};
             ++next_;
             return *tg;
         }
@@ -71,7 +74,7 @@ public:
     double real(const char* what) {
         if (done()) throw Malformed{command_ + " needs a number " + what};
         auto v = number(tokens_[next_]);
-        if (!v) throw Malformed{"bad number \"" + tokens_[next_] + "\" for " + what};
+        if (!v) throw Malformed{"bad number \"" + shortQuote(tokens_[next_]) + "\" for " + what};
         ++next_;
         return *v;
     }
@@ -82,7 +85,7 @@ public:
         int n = 0;
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
         if (ec != std::errc() || end != t.data() + t.size() || n < minimum)
-            throw Malformed{"bad number of frames \"" + t + "\" (a whole number of at least " +
+            throw Malformed{"bad number of frames \"" + shortQuote(t) + "\" (a whole number of at least " +
                             std::to_string(minimum) + ")"};
         ++next_;
         return n;
@@ -91,7 +94,7 @@ public:
     int framesOr(int fallback, int minimum) { return done() ? fallback : frames(minimum); }
 
     void end() const {
-        if (!done()) throw Malformed{"unexpected \"" + tokens_[next_] + "\" after " + command_};
+        if (!done()) throw Malformed{"unexpected \"" + shortQuote(tokens_[next_]) + "\" after " + command_};
     }
 
 private:
@@ -175,7 +178,7 @@ Command parseLine(const std::string& text, int line) {
         return c;
     }
     auto it = commands().find(name);
-    if (it == commands().end()) throw Malformed{"unknown command \"" + name + "\""};
+    if (it == commands().end()) throw Malformed{"unknown command \"" + shortQuote(name) + "\""};
     c.op = it->second.first;
     Args args(std::move(tokens), name);
     it->second.second(args, c);
@@ -199,6 +202,25 @@ std::variant<Script, ScriptError> parseScript(std::istream& in) {
         }
     }
     return script;
+}
+
+std::variant<Script, ScriptError> readScript(const std::string& path) {
+    std::string text;
+    if (path == "-") {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        if (std::cin.bad()) return ScriptError{0, "cannot read the script from standard input"};
+        text = all.str();
+    } else {
+        switch (durable::readWhole(path, text)) {
+            case durable::ReadResult::Read: break;
+            case durable::ReadResult::Missing: return ScriptError{0, "no script " + shortQuote(path)};
+            case durable::ReadResult::Failed:
+                return ScriptError{0, "cannot read the script " + shortQuote(path) + " (not a readable file)"};
+        }
+    }
+    std::istringstream in(text);
+    return parseScript(in);
 }
 
 }  // namespace rt

@@ -46,7 +46,7 @@ struct Command {
 };
 
 struct ScriptError {
-    int line;
+    int line;  // 0: the script as a whole could not be read
     std::string message;
 };
 
@@ -55,5 +55,9 @@ using Script = std::vector<Command>;
 // Reads the whole script. The first unknown command or malformed line is an error,
 // so that a run never starts on a script it cannot finish.
 std::variant<Script, ScriptError> parseScript(std::istream& in);
+
+// Reads and parses the script in `path` ("-": standard input). A script that is not
+// there, is a folder or cannot be read to its end is an error, never an empty script.
+std::variant<Script, ScriptError> readScript(const std::string& path);
 
 }  // namespace rt

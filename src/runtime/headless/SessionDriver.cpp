@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/headless/Quote.h"
 #include "runtime/headless/Screenshot.h"
 #include "runtime/headless/Targets.h"
 #include "runtime/headless/TreeDump.h"
@@ -69,8 +70,8 @@ std::optional<Point> SessionDriver::resolve(const Place& place, const Command& c
     const Target& t = std::get<Target>(place);
     auto found = findTarget(runtime_.stage(), t);
     if (!found) {
-        result_ = {SessionResult::MissingTarget,
-                   "script line " + std::to_string(c.line) + ": target " + t.text() + " matches no visible object"};
+        result_ = {SessionResult::MissingTarget, "script line " + std::to_string(c.line) + ": target " +
+                                                     shortQuote(t.text()) + " matches no visible object"};
         return std::nullopt;
     }
     return targetPoint(*found);
@@ -124,10 +125,11 @@ bool SessionDriver::execute(const Command& c) {
         case Op::Deactivate: post(input::Deactivate{}); return true;
         case Op::Activate: post(input::Activate{}); return true;
         case Op::Screenshot:
-            if (!writeScreenshot(runtime_.stage(), c.file)) return fail("cannot write the screenshot " + c.file);
+            if (!writeScreenshot(runtime_.stage(), c.file))
+                return fail("cannot write the screenshot " + shortQuote(c.file));
             return true;
         case Op::Tree:
-            if (!writeTree(runtime_.stage(), c.file)) return fail("cannot write the tree " + c.file);
+            if (!writeTree(runtime_.stage(), c.file)) return fail("cannot write the tree " + shortQuote(c.file));
             return true;
         case Op::Monkey: {
             playing_ = true;

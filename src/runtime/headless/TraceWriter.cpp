@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/Runtime.h"
+#include "runtime/headless/Quote.h"
 
 namespace rt {
 
@@ -13,7 +14,7 @@ TraceWriter::TraceWriter(const std::string& path, FrameSource frame) : frame_(st
         out_ = stdout;
     } else {
         out_ = std::fopen(path.c_str(), "w");
-        if (!out_) throw std::runtime_error("cannot write the trace " + path + ": " + std::strerror(errno));
+        if (!out_) throw std::runtime_error("cannot write the trace " + shortQuote(path) + ": " + std::strerror(errno));
         owned_ = true;
     }
 }
@@ -29,15 +30,20 @@ void TraceWriter::record(const std::string& kind, nlohmann::json fields) {
         for (auto& [key, value] : fields.items()) line[key] = value;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
-    std::fwrite(text.data(), 1, text.size(), out_);
-    std::fflush(out_);
+    // A full disk shows at the flush at the latest; the run goes on, but ends as failed.
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0) noteFailure();
 }
 
-void TraceWriter::close() {
-    if (!out_) return;
-    std::fflush(out_);
-    if (owned_) std::fclose(out_);
+void TraceWriter::noteFailure() {
+    if (failure_.empty()) failure_ = std::strerror(errno ? errno : EIO);
+}
+
+bool TraceWriter::close() {
+    if (!out_) return failure_.empty();
+    if (std::fflush(out_) != 0) noteFailure();
+    if (owned_ && std::fclose(out_) != 0) noteFailure();
     out_ = nullptr;
+    return failure_.empty();
 }
 
 }  // namespace rt

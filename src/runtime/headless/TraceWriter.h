@@ -23,13 +23,19 @@ public:
 
     // {"frame": n, "kind": kind, ...fields}
     void record(const std::string& kind, nlohmann::json fields) override;
-    // Closes the file (the destructor does too); later records are dropped.
-    void close();
+    // Closes the file (the destructor does too); later records are dropped. False when
+    // any line could not be written whole.
+    bool close();
+    // Why the trace is incomplete ("" while every line was written).
+    const std::string& failure() const { return failure_; }
 
 private:
+    void noteFailure();
+
     std::FILE* out_ = nullptr;
     bool owned_ = false;
     FrameSource frame_;
+    std::string failure_;
 };
 
 }  // namespace rt

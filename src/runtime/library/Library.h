@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/display/Clip.h"
+#include "runtime/graphics/DrawingSession.h"
 
 namespace rt {
 
@@ -45,6 +46,9 @@ public:
     // symbol's art. Throws SymbolNotFound.
     void build(const std::string& symbol, Clip& into) const;
     std::vector<std::string> symbols() const;
+    // The symbols linked to a class, with or without art (a check of the artwork
+    // looks for links that would quietly fall back to a plain clip).
+    std::vector<std::string> linkedSymbols() const;
 
     // Sound assets by name: the path of each file.
     void addSound(const std::string& name, std::string path) { sounds_[name] = std::move(path); }
@@ -57,6 +61,8 @@ private:
     std::map<std::string, Art> art_;
     std::map<std::string, ClassFactory> classes_;
     std::map<std::string, std::string> sounds_;
+    // What each symbol's art drew at its first build, shown by every later instance.
+    mutable std::map<std::string, SharedDrawings> drawings_;
 };
 
 }  // namespace rt

@@ -8,7 +8,8 @@
 namespace rt {
 
 // Keeps each named store as one JSON file `<dir>/<name>.json`. The name is made safe
-// first, so whatever the game calls a store, its file stays inside `dir`.
+// first, so whatever the game calls a store, its file stays inside `dir`. Opening a
+// store clears away the temporary files an earlier, killed run left while writing it.
 class FileStorage : public StorageService {
 public:
     explicit FileStorage(std::filesystem::path dir) : dir_(std::move(dir)) {}
@@ -20,8 +21,9 @@ private:
 };
 
 // One store file. A missing, cut-short or unreadable file reads as an empty store and is
-// written whole at the next flush. Nothing is written while nothing changed, so a run that
-// only reads leaves the file as it was.
+// written whole at the next flush; what could not be understood is first kept aside as
+// "<file>.damaged-N", never destroyed. Nothing is written while nothing changed, so a
+// run that only reads leaves the file as it was. Opening it never throws.
 class FileStore : public KeyValueStore {
 public:
     explicit FileStore(std::filesystem::path file);
@@ -33,6 +35,7 @@ private:
     std::filesystem::path file_;
     nlohmann::json data_ = nlohmann::json::object();
     bool dirty_ = false;
+    bool damaged_ = false;  // the file holds bytes that could not be read as a store
 };
 
 }  // namespace rt

@@ -32,22 +32,29 @@ cairo_status_t writeToFd(void* closure, const unsigned char* data, unsigned int 
     return durable::writeAll(fd, data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// Gives the finished temporary file its final name, failing rather than replacing a file
-// that is already there (another picture of the same second, or another program's file).
-// Returns 0, EEXIST when the name is taken, or another errno.
-int claimName(const std::filesystem::path& temp, const std::filesystem::path& target) {
-    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system without the no-replace rename: a hard link cannot replace either.
-    if (::link(temp.c_str(), target.c_str()) != 0) return errno;
-    ::unlink(temp.c_str());
-    return 0;
-}
-
 }  // namespace
 
-FolderPictureLibrary::FolderPictureLibrary(std::filesystem::path folder, std::function<std::string()> stamp)
-    : folder_(std::move(folder)), stamp_(stamp ? std::move(stamp) : localStamp) {}
+bool FolderPictureLibrary::isOwnTempName(const std::string& name) {
+    // ".<hint>-YYYYMMDD-HHMMSS.<six letters or digits>", as add() makes them.
+    constexpr std::size_t kStamp = 16, kRandom = 7;
+    if (name.size() < 1 + 1 + kStamp + kRandom || name[0] != '.') return false;
+    std::size_t stampAt = name.size() - kRandom - kStamp;
+    std::string stem = name.substr(1, name.size() - 1 - kRandom);
+    if (!durable::isTempName(name, stem)) return false;
+    for (std::size_t i = 0; i < kStamp; ++i) {
+        char c = name[stampAt + i];
+        bool dash = i == 0 || i == 9;
+        if (dash ? c != '-' : (c < '0' || c > '9')) return false;
+    }
+    return true;
+}
+
+FolderPictureLibrary::FolderPictureLibrary(std::filesystem::path folder, std::function<std::string()> stamp,
+                                           PictureQueue queue)
+    : folder_(std::move(folder)), stamp_(stamp ? std::move(stamp) : localStamp), queue_(queue) {
+    if (queue_.limit == 0) queue_.limit = 1;
+    durable::sweepStaleTemps(folder_, isOwnTempName);
+}
 
 FolderPictureLibrary::~FolderPictureLibrary() {
     {
@@ -59,26 +66,54 @@ FolderPictureLibrary::~FolderPictureLibrary() {
     if (worker_.joinable()) worker_.join();
 }
 
+// The lowest "<stem>-N.png" neither on disk nor promised to a picture still waiting.
+std::string FolderPictureLibrary::freshName(const std::string& stem) {
+    for (int n = 1;; ++n) {
+        std::string name = stem + "-" + std::to_string(n) + ".png";
+        std::error_code ec;
+        if (reserved_.count(name) || std::filesystem::exists(std::filesystem::symlink_status(folder_ / name, ec)))
+            continue;
+        return name;
+    }
+}
+
 bool FolderPictureLibrary::add(const BitmapData& picture, const std::string& nameHint) {
+    {
+        std::unique_lock lock(mutex_);
+        if (pendingLocked() >= queue_.limit) {
+            if (!queue_.waitWhenFull) {
+                lock.unlock();
+                trace("pictureRefused");
+                return false;
+            }
+            idle_.wait(lock, [this] { return pendingLocked() < queue_.limit; });
+        }
+    }
     std::string stem = safeFileName(nameHint, "picture") + "-" + stamp_();
     durable::TempFile temp = durable::createTemp(folder_, stem);
     if (!temp.ok()) {
         trace("pictureRefused");
         return false;
     }
-    Job job{temp, stem, picture.width(), picture.height(), 0, 0, {}};
+    Job job{temp, stem, {}, picture.width(), picture.height(), 0, 0, {}};
     cairo_surface_t* s = picture.surface();
     cairo_surface_flush(s);
     job.stride = cairo_image_surface_get_stride(s);
     job.format = cairo_image_surface_get_format(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     job.pixels.assign(data, data + static_cast<std::size_t>(job.stride) * job.height);
+    std::string name;
     {
         std::lock_guard lock(mutex_);
+        name = job.name = freshName(stem);
+        reserved_.insert(name);
         jobs_.push_back(std::move(job));
         if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
+    // Reported at the request, so a scripted run's record does not depend on how fast
+    // the worker was; a later failure is reported by poll().
+    trace("picture", {{"file", name}});
     return true;
 }
 
@@ -93,8 +128,10 @@ void FolderPictureLibrary::work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
+        beforeWriting();
         Finished result = save(job);
         lock.lock();
+        reserved_.erase(job.name);
         finished_.push_back(std::move(result));
         busy_ = false;
         idle_.notify_all();
@@ -104,7 +141,7 @@ void FolderPictureLibrary::work() {
 FolderPictureLibrary::Finished FolderPictureLibrary::save(Job& job) {
     auto fail = [&job]() {
         ::unlink(job.temp.path.c_str());
-        return Finished{false, {}};
+        return Finished{false, {}, job.name};
     };
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         job.pixels.data(), static_cast<cairo_format_t>(job.format), job.width, job.height, job.stride);
@@ -115,15 +152,19 @@ FolderPictureLibrary::Finished FolderPictureLibrary::save(Job& job) {
     bool synced = durable::syncAndClose(job.temp.fd);
     if (status != CAIRO_STATUS_SUCCESS || !synced) return fail();
 
-    for (int n = 1; n < 100000; ++n) {
+    int err = durable::renameNoReplace(job.temp.path, folder_ / job.name);
+    // Another program took the name meanwhile: the next free number will do.
+    for (int n = 1; err == EEXIST && n < 100000; ++n) {
         std::string name = job.stem + "-" + std::to_string(n) + ".png";
-        int err = claimName(job.temp.path, folder_ / name);
-        if (err == EEXIST) continue;
-        if (err != 0) return fail();
-        durable::syncDirectory(folder_);
-        return {true, name};
+        err = durable::renameNoReplace(job.temp.path, folder_ / name);
+        if (err == 0) {
+            durable::syncDirectory(folder_);
+            return {true, name, job.name};
+        }
     }
-    return fail();
+    if (err != 0) return fail();
+    durable::syncDirectory(folder_);
+    return {true, job.name, job.name};
 }
 
 void FolderPictureLibrary::poll() {
@@ -133,10 +174,10 @@ void FolderPictureLibrary::poll() {
         done.swap(finished_);
     }
     for (auto& f : done) {
-        if (f.ok)
+        if (!f.ok)
+            trace("pictureRefused", {{"file", f.announced}});
+        else if (f.file != f.announced)
             trace("picture", {{"file", f.file}});
-        else
-            trace("pictureRefused");
     }
 }
 

@@ -1,9 +1,15 @@
 #include "runtime/platform/JsonLinesAnalytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "runtime/core/Trace.h"
+#include "runtime/platform/DurableFiles.h"
 
 namespace rt {
 
@@ -22,8 +28,26 @@ std::string utcNow() {
 }
 }  // namespace
 
-JsonLinesAnalytics::~JsonLinesAnalytics() {
-    if (out_) std::fclose(out_);
+JsonLinesAnalytics::~JsonLinesAnalytics() { closeLog(); }
+
+bool JsonLinesAnalytics::openLog() {
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) return false;
+    struct stat st {};
+    // A log left world-readable by an earlier version becomes private too.
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(fd_, 0600) != 0) {
+        closeLog();
+        return false;
+    }
+    size_ = static_cast<std::size_t>(st.st_size);
+    return true;
+}
+
+void JsonLinesAnalytics::closeLog() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 void JsonLinesAnalytics::screenView(const std::string& name) {
@@ -38,14 +62,9 @@ void JsonLinesAnalytics::event(const std::string& category, const std::string& a
 
 void JsonLinesAnalytics::append(const char* kind, std::initializer_list<std::pair<const char*, std::string>> fields) {
     if (failed_) return;
-    if (!out_) {
-        std::error_code ec;
-        std::filesystem::create_directories(file_.parent_path(), ec);
-        out_ = std::fopen(file_.c_str(), "ae");
-        if (!out_) {
-            failed_ = true;
-            return;
-        }
+    if (fd_ < 0 && !openLog()) {
+        failed_ = true;
+        return;
     }
     nlohmann::ordered_json line;
     line["time"] = utcNow();
@@ -53,12 +72,23 @@ void JsonLinesAnalytics::append(const char* kind, std::initializer_list<std::pai
     line["kind"] = kind;
     for (auto& [key, value] : fields) line[key] = value;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    // One write per line, flushed at once, so a crash loses at most the line being written.
-    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0) {
-        std::fclose(out_);
-        out_ = nullptr;
-        failed_ = true;
+    if (size_ > 0 && size_ + text.size() > limit_) {
+        closeLog();
+        std::filesystem::path previous = file_;
+        previous += ".1";
+        if (std::rename(file_.c_str(), previous.c_str()) != 0 || !openLog()) {
+            failed_ = true;
+            return;
+        }
     }
+    // One write per line, straight to the file, so a crash loses at most the line being
+    // written.
+    if (!durable::writeAll(fd_, text.data(), text.size())) {
+        closeLog();
+        failed_ = true;
+        return;
+    }
+    size_ += text.size();
 }
 
 }  // namespace rt

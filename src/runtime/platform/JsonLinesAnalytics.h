@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdio>
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -11,10 +11,15 @@ namespace rt {
 // Screen views and events as JSON lines in a local file, for the developers to read off a
 // test device. Nothing leaves the machine and nothing names the device or the player:
 // a line holds the time, the tracking id and what was reported. A log that cannot be
-// written is given up quietly; it must never disturb play.
+// written is given up quietly; it must never disturb play. The log is the user's alone
+// (mode 0600) and stays small: past `limit` bytes it becomes "<file>.1", replacing the
+// one before, and a fresh log begins.
 class JsonLinesAnalytics : public Analytics {
 public:
-    explicit JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+    static constexpr std::size_t kDefaultLimit = 1024 * 1024;
+
+    explicit JsonLinesAnalytics(std::filesystem::path file, std::size_t limit = kDefaultLimit)
+        : file_(std::move(file)), limit_(limit) {}
     ~JsonLinesAnalytics() override;
     JsonLinesAnalytics(const JsonLinesAnalytics&) = delete;
     JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
@@ -25,10 +30,14 @@ public:
 
 private:
     void append(const char* kind, std::initializer_list<std::pair<const char*, std::string>> fields);
+    bool openLog();
+    void closeLog();
 
     std::filesystem::path file_;
+    std::size_t limit_;
     std::string tracking_;
-    std::FILE* out_ = nullptr;
+    int fd_ = -1;
+    std::size_t size_ = 0;  // of the open log
     bool failed_ = false;
 };
 

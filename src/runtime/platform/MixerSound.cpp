@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "runtime/core/Trace.h"
 #include "runtime/platform/SilentSound.h"
@@ -12,10 +14,26 @@
 namespace rt {
 
 namespace {
+
+// ALSA reports every card it cannot find on stderr, line after line, on a machine
+// without sound; the player only needs to know that the game is silent. Its library
+// is reached at run time, the way SDL reaches it, so that it stays optional.
+void noAlsaNoise(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(noAlsaNoise);
+    // Kept loaded: the handler must outlive every use of the library.
+}
+
 int mixerVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 std::unique_ptr<MixerSound> MixerSound::open(int channels) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -103,6 +121,7 @@ bool MixerSound::playing(int id) const {
 
 std::unique_ptr<SoundService> openSound(int channels) {
     if (auto mixer = MixerSound::open(channels)) return mixer;
+    std::fputs("no sound device: playing silently\n", stderr);
     return std::make_unique<SilentSound>();
 }
 

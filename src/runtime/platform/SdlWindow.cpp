@@ -4,11 +4,14 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
 #include "runtime/Runtime.h"
 #include "runtime/platform/Letterbox.h"
+#include "runtime/platform/WindowManager.h"
 
 namespace rt {
 
@@ -37,7 +40,37 @@ std::optional<Key> keyFor(SDL_Scancode sc) {
     }
 }
 
+// SDL's stand-ins for a screen: a window there is never seen.
+bool invisibleDriver(const char* name) {
+    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
+
 }  // namespace
+
+void SdlWindow::requireDisplay() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool named = asked && *asked;
+    // Nothing to connect to: say so before SDL tries every driver and its libraries
+    // print their own complaints.
+    if (!named) {
+        // Only the kinds of display there is something to connect to are tried, so that
+        // a missing one is not reported on stderr by its own library. X first, as SDL does.
+        std::string drivers;
+        if (const char* x = std::getenv("DISPLAY"); x && *x) drivers = "x11";
+        if (const char* w = std::getenv("WAYLAND_DISPLAY"); w && *w)
+            drivers += drivers.empty() ? "wayland" : ",wayland";
+        if (drivers.empty()) throw std::runtime_error(NoDisplayMessage);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string why = SDL_GetError();
+        throw std::runtime_error(std::string(NoDisplayMessage) + " (" + why + ")");
+    }
+    if (!named && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(NoDisplayMessage);
+    }
+}
 
 std::pair<int, int> SdlWindow::desktopDeviceSize(double designWidth, double designHeight) {
     int w = static_cast<int>(designWidth), h = static_cast<int>(designHeight);
@@ -87,6 +120,7 @@ SdlWindow::SdlWindow(Runtime& runtime, const std::string& title)
     // What the frame draws is opaque; blending would only cost time.
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetWindowMinimumSize(window_, 120, 120);
+    SDL_GetWindowSize(window_, &size_.first, &size_.second);
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, deviceWidth_, deviceHeight_);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -130,6 +164,7 @@ void SdlWindow::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: size_ = {e.window.data1, e.window.data2}; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -304,18 +339,36 @@ void SdlWindow::present() {
     SDL_RenderPresent(renderer_);
 }
 
-std::pair<int, int> SdlWindow::windowSize() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return {w, h};
-}
+std::pair<int, int> SdlWindow::windowSize() const { return size_; }
 
 bool SdlWindow::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
-bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlWindow::fullscreen() const {
+    return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 void SdlWindow::toggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!covering_ && windowManaged(window_)) {
+        SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // No one to ask: the window covers the display itself, without a frame, and goes
+    // back where it was. The X server does this at once and reports the new size.
+    if (!covering_) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        covering_ = true;
+    } else {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        covering_ = false;
+    }
 }
 
 }  // namespace rt

@@ -33,6 +33,13 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // Starts SDL's video on a display a player can see, or throws std::runtime_error
+    // saying there is none. Without one SDL would fall back to drawing into memory, and
+    // the game would run invisibly for ever. A driver asked for by name in
+    // SDL_VIDEODRIVER (tests use "dummy") is taken as it is.
+    static void requireDisplay();
+    static constexpr const char* NoDisplayMessage = "no display: run with --headless, or set DISPLAY";
+
     // A device screen of the design's shape, as large as fits comfortably on the desktop.
     static std::pair<int, int> desktopDeviceSize(double designWidth, double designHeight);
 
@@ -47,7 +54,8 @@ public:
     void updateCursor();
     // Shows the picture in the window and updates the pointer's look.
     void present();
-    // The window's size in window units (those of mouse positions).
+    // The window's size in window units (those of mouse positions), as its last
+    // size-changed event told: the size it has, not the size it asked for.
     std::pair<int, int> windowSize() const;
     bool minimised() const;
     bool fullscreen() const;
@@ -75,6 +83,12 @@ private:
     SDL_Cursor* hand_ = nullptr;
     cairo_surface_t* surface_ = nullptr;
     int deviceWidth_, deviceHeight_;
+    std::pair<int, int> size_{0, 0};
+    // Full screen made by hand where no window manager answers, and the place to go back to.
+    bool covering_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;
     bool handShown_ = false;
     bool active_ = true;
     bool closed_ = false;

@@ -6,9 +6,9 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayObject.h"
-#include "runtime/graphics/RasterCache.h"
-#include "runtime/graphics/Renderer.h"
 #include "runtime/platform/SdlWindow.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
 
 namespace rt {
 

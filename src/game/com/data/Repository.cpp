@@ -14,22 +14,4 @@ void Repository::measureScreen(double screenWidth, double screenHeight) {
     hr = screenHeight / ration;
 }
 
-void Repository::resetToDefaults() {
-    GAME_ID.clear();
-    STAGE_REF = nullptr;
-    STAGE_WIDTH = 720;
-    STAGE_HEIGHT = 1280;
-    ration = 1;
-    wr = 720;
-    hr = 1280;
-    GAME_STATE = "intro";
-    persSelected = 1;
-    FX_VOLUME = 0.5;
-    MUSIC_VOLUME = 1;
-    menuOpened = false;
-    firstSetup = true;
-    tutorialAvailable = true;
-    resetWardrobe();
-}
-
 }  // namespace game

@@ -2,14 +2,13 @@
 #include <functional>
 #include <string>
 
+#include "com/screens/ScreenRoutes.h"
 #include "runtime/core/Handle.h"
 #include "runtime/display/Clip.h"
 
 namespace game {
 
 class tranzitionAnim;
-
-using ScreenCallback = std::function<void()>;
 
 // What every screen shares: its artwork from the library, a set-up when it joins the
 // display, and a tear-down that ends its listeners, its animations and its children.

@@ -1,41 +1,41 @@
 #include "com/screens/StandInScreen.h"
 
+#include "art/SymbolNames.h"
 #include "com/data/Repository.h"
 #include "runtime/display/Text.h"
 #include "tranzitionAnim.h"
 
 namespace game {
 
-StandInScreen::StandInScreen(std::string state, std::string title, ScreenCallback toHub, ScreenCallback destroySelf,
-                             Order order)
-    : GameScreen("standInScreen"),
-      state_(std::move(state)),
+StandInScreen::StandInScreen(std::string_view state, std::string title, ScreenRoutes routes, Order order)
+    : GameScreen(std::string(art::names::StandInSymbol)),
+      state_(state),
       title_(std::move(title)),
-      toHub_(std::move(toHub)),
-      destroySelf_(std::move(destroySelf)),
+      routes_(std::move(routes)),
       order_(order) {}
 
 void StandInScreen::setUp() {
     if (!state_.empty()) Repository::GAME_STATE = state_;
-    if (auto text = std::dynamic_pointer_cast<rt::Text>(findByName("titleText"))) text->setText(title_);
-    if (auto bar = child<rt::Container>("menuButtons"))
-        if (auto back = bar->childByName("backBtn"))
+    if (auto text = std::dynamic_pointer_cast<rt::Text>(findByName(std::string(art::names::TitleText))))
+        text->setText(title_);
+    if (auto bar = child<rt::Container>(std::string(art::names::MenuBarChild)))
+        if (auto back = bar->childByName(std::string(art::names::BackBtn)))
             handles += back->on(rt::events::Click, [this](rt::Event&) { leave(); });
     if (auto cover = transition()) cover->open();
 }
 
-void StandInScreen::leaveTo(ScreenCallback next) {
+void StandInScreen::leaveTo(ScreenId next) {
     if (closing_) return;
     closing_ = true;
-    closeThrough([this, next = std::move(next)] {
-        auto destroy = destroySelf_;
-        auto successor = next;
+    closeThrough([this, next] {
+        // Copies: either call may end this screen.
+        auto routes = routes_;
         if (order_ == Order::DestroyFirst) {
-            destroy();
-            successor();
+            routes.destroySelf();
+            routes.open(next);
         } else {
-            successor();
-            destroy();
+            routes.open(next);
+            routes.destroySelf();
         }
     });
 }

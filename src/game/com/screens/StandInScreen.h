@@ -13,19 +13,17 @@ public:
 
 protected:
     // `state` is set on set-up; empty keeps the state the hub chose (the wardrobe's modes).
-    StandInScreen(std::string state, std::string title, ScreenCallback toHub, ScreenCallback destroySelf,
-                  Order order = Order::SuccessorFirst);
-    // Closes through the transition, then opens `next` (the hub unless told).
-    void leaveTo(ScreenCallback next);
-    void leave() { leaveTo(toHub_); }
+    StandInScreen(std::string_view state, std::string title, ScreenRoutes routes, Order order = Order::SuccessorFirst);
+    // Closes through the transition, then opens `next`.
+    void leaveTo(ScreenId next);
+    void leave() { leaveTo(ScreenId::Village); }
     bool closing() const { return closing_; }
 
 private:
     void setUp() override;
     std::string state_;
     std::string title_;
-    ScreenCallback toHub_;
-    ScreenCallback destroySelf_;
+    ScreenRoutes routes_;
     Order order_;
     bool closing_ = false;
 };

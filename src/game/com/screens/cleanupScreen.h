@@ -1,4 +1,5 @@
 #pragma once
+#include "com/data/GameStates.h"
 #include "com/screens/StandInScreen.h"
 
 namespace game {
@@ -6,8 +7,8 @@ namespace game {
 // Stands in for the facial cleanup until that activity is built: back leads to the hub.
 class cleanupScreen : public StandInScreen {
 public:
-    cleanupScreen(ScreenCallback addVillage, ScreenCallback destroySelf)
-        : StandInScreen("cleanupScreen", "Facial spa", std::move(addVillage), std::move(destroySelf)) {}
+    explicit cleanupScreen(ScreenRoutes routes)
+        : StandInScreen(state::CleanupScreen, "Facial spa", std::move(routes)) {}
     void backClicked() { leave(); }
 };
 

@@ -1,11 +1,12 @@
 #include "com/screens/dressupScreen.h"
 
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 
 namespace game {
 
-dressupScreen::dressupScreen(ScreenCallback destroySelf, ScreenCallback addVillage)
-    : StandInScreen("", Repository::GAME_STATE == "makeupScreen" ? "Make-up table" : "Wardrobe", std::move(addVillage),
-                    std::move(destroySelf)) {}
+dressupScreen::dressupScreen(ScreenRoutes routes)
+    : StandInScreen({}, Repository::GAME_STATE == state::MakeupScreen ? "Make-up table" : "Wardrobe",
+                    std::move(routes)) {}
 
 }  // namespace game

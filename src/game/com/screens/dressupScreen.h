@@ -7,7 +7,7 @@ namespace game {
 class dressupScreen : public StandInScreen {
 public:
     // The hub has set the mode ("dressupScreen" or "makeupScreen") before this is made.
-    dressupScreen(ScreenCallback destroySelf, ScreenCallback addVillage);
+    explicit dressupScreen(ScreenRoutes routes);
     void backClicked() { leave(); }
 };
 

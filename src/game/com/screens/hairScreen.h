@@ -1,4 +1,5 @@
 #pragma once
+#include "com/data/GameStates.h"
 #include "com/screens/StandInScreen.h"
 
 namespace game {
@@ -6,8 +7,7 @@ namespace game {
 // Stands in for the hair care until that activity is built: back leads to the hub.
 class hairScreen : public StandInScreen {
 public:
-    hairScreen(ScreenCallback addVillage, ScreenCallback destroySelf)
-        : StandInScreen("hairScreen", "Hair salon", std::move(addVillage), std::move(destroySelf)) {}
+    explicit hairScreen(ScreenRoutes routes) : StandInScreen(state::HairScreen, "Hair salon", std::move(routes)) {}
     void backClicked() { leave(); }
 };
 

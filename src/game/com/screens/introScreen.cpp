@@ -1,5 +1,7 @@
 #include "com/screens/introScreen.h"
 
+#include "art/SymbolNames.h"
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/data/SetupPersData.h"
 #include "com/sounds/FxSound.h"
@@ -9,13 +11,12 @@
 
 namespace game {
 
-introScreen::introScreen(ScreenCallback addNext, ScreenCallback destroy)
-    : GameScreen("introScreen"), addNextScreen(std::move(addNext)), destroyParent(std::move(destroy)) {}
+introScreen::introScreen(ScreenRoutes routes) : GameScreen(art::names::IntroSymbol), routes_(std::move(routes)) {}
 
 void introScreen::setUp() {
-    Repository::GAME_STATE = "introScreen";
+    Repository::GAME_STATE = state::IntroScreen;
     taps_ = on(rt::events::Click, [this](rt::Event& e) { onTap(e); });
-    if (auto privacy = childByName("privacyBtn"))
+    if (auto privacy = childByName(art::names::PrivacyBtn))
         handles += privacy->on(rt::events::Click,
                                [](rt::Event&) { rt::services().urls->open(Repository::PRIVACY_POLICY_LINK); });
     SetupPersData::setupPers();
@@ -27,19 +28,19 @@ void introScreen::setUp() {
 }
 
 void introScreen::showSoundState() {
-    if (auto button = child<rt::Clip>("soundBtn")) button->gotoAndStop(Repository::FX_VOLUME == 0 ? 2 : 1);
+    if (auto button = child<rt::Clip>(art::names::SoundBtn)) button->gotoAndStop(Repository::FX_VOLUME == 0 ? 2 : 1);
 }
 
 void introScreen::onTap(rt::Event& e) {
     const std::string& name = e.target()->name();
-    if (name == "playBtn") {
+    if (name == art::names::PlayBtn) {
         taps_.reset();
         closeThrough([this] {
-            auto next = addNextScreen, destroy = destroyParent;
-            next();
-            destroy();
+            auto routes = routes_;  // a copy: the screen ends in destroySelf
+            routes.toHub();
+            routes.destroySelf();
         });
-    } else if (name == "soundBtn") {
+    } else if (name == art::names::SoundBtn) {
         toggleSound();
     }
 }

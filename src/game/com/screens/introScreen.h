@@ -6,7 +6,7 @@ namespace game {
 // The first screen of every launch: title, play, sound, privacy and more games.
 class introScreen : public GameScreen {
 public:
-    introScreen(ScreenCallback addNextScreen, ScreenCallback destroyParent);
+    explicit introScreen(ScreenRoutes routes);
 
 private:
     void setUp() override;
@@ -14,8 +14,7 @@ private:
     void toggleSound();
     void showSoundState();
 
-    ScreenCallback addNextScreen;
-    ScreenCallback destroyParent;
+    ScreenRoutes routes_;
     rt::Handle taps_;
 };
 

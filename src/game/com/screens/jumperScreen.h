@@ -1,4 +1,5 @@
 #pragma once
+#include "com/data/GameStates.h"
 #include "com/screens/StandInScreen.h"
 
 namespace game {
@@ -6,8 +7,7 @@ namespace game {
 // Stands in for the jumper until that activity is built: back leads to the hub.
 class jumperScreen : public StandInScreen {
 public:
-    jumperScreen(ScreenCallback destroySelf, ScreenCallback addVillage)
-        : StandInScreen("jumperIntro", "Cloud jumper", std::move(addVillage), std::move(destroySelf)) {}
+    explicit jumperScreen(ScreenRoutes routes) : StandInScreen(state::JumperIntro, "Cloud jumper", std::move(routes)) {}
     void quitGameEvent() { leave(); }
 };
 

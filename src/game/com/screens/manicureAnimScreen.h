@@ -1,4 +1,5 @@
 #pragma once
+#include "com/data/GameStates.h"
 #include "com/screens/StandInScreen.h"
 
 namespace game {
@@ -6,13 +7,9 @@ namespace game {
 // Stands in for the hand care until that activity is built: back leads to the hub.
 class manicureAnimScreen : public StandInScreen {
 public:
-    manicureAnimScreen(ScreenCallback addVillage, ScreenCallback destroySelf, ScreenCallback addManicureScreen)
-        : StandInScreen("manicureAnimScreen", "Hand care", std::move(addVillage), std::move(destroySelf)),
-          addManicureScreen(std::move(addManicureScreen)) {}
+    explicit manicureAnimScreen(ScreenRoutes routes)
+        : StandInScreen(state::ManicureAnimScreen, "Hand care", std::move(routes)) {}
     void backClicked() { leave(); }
-
-private:
-    ScreenCallback addManicureScreen;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "com/data/GameStates.h"
 #include "com/screens/StandInScreen.h"
 
 namespace game {
@@ -6,14 +7,10 @@ namespace game {
 // Stands in for the nail designer until that activity is built: back leads to the hub.
 class manicureScreen : public StandInScreen {
 public:
-    manicureScreen(ScreenCallback destroySelf, ScreenCallback addVillage, ScreenCallback addManicureAnimScreen)
-        : StandInScreen("manicureScreen", "Nail studio", std::move(addVillage), std::move(destroySelf)),
-          addManicureAnimScreen(std::move(addManicureAnimScreen)) {}
+    explicit manicureScreen(ScreenRoutes routes)
+        : StandInScreen(state::ManicureScreen, "Nail studio", std::move(routes)) {}
     // The way to the hand care screen, as its hand-care button does.
-    void manicureAnimClicked() { leaveTo(addManicureAnimScreen); }
-
-private:
-    ScreenCallback addManicureAnimScreen;
+    void manicureAnimClicked() { leaveTo(ScreenId::ManicureAnim); }
 };
 
 }  // namespace game

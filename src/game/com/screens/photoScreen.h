@@ -1,4 +1,5 @@
 #pragma once
+#include "com/data/GameStates.h"
 #include "com/screens/StandInScreen.h"
 
 namespace game {
@@ -6,9 +7,8 @@ namespace game {
 // Stands in for the photo studio until that activity is built: back leads to the hub.
 class photoScreen : public StandInScreen {
 public:
-    photoScreen(ScreenCallback addVillage, ScreenCallback destroySelf)
-        : StandInScreen("photoScreen", "Photo studio", std::move(addVillage), std::move(destroySelf),
-                        Order::DestroyFirst) {}
+    explicit photoScreen(ScreenRoutes routes)
+        : StandInScreen(state::PhotoScreen, "Photo studio", std::move(routes), Order::DestroyFirst) {}
     void backClicked() { leave(); }
     // There is no tutorial overlay yet, so nothing to close.
     void closeTutorial() {}

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "art/PlayerSelectArt.h"
+#include "art/SymbolNames.h"
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/utils/FigureComposer.h"
 #include "com/utils/WingFlap.h"
@@ -11,10 +14,10 @@
 
 namespace game {
 
-playerSelectScreen::playerSelectScreen(ScreenCallback next, ScreenCallback destroy)
-    : GameScreen("playerSelectScreen"), addNextScreen(std::move(next)), destroyParent(std::move(destroy)) {
+playerSelectScreen::playerSelectScreen(ScreenRoutes routes)
+    : GameScreen(art::select::ScreenSymbol), routes_(std::move(routes)) {
     if (auto cover = transition()) cover->open();
-    Repository::GAME_STATE = "playerSelectScreen";
+    Repository::GAME_STATE = state::PlayerSelectScreen;
     persSelected = Repository::persSelected;
 }
 
@@ -24,13 +27,13 @@ std::shared_ptr<rt::Clip> playerSelectScreen::fairy(int n) const {
 
 void playerSelectScreen::setUp() {
     voices_.playNext();
-    panel_ = child<rt::Clip>("panouPers");
+    panel_ = child<rt::Clip>(art::select::NamePanel);
     if (panel_) {
         panel_->setAlpha(0);
         panel_->setScale(0);
         // Shrunk to nothing it must not catch the taps meant for the fairies behind it.
         panel_->setVisible(false);
-        for (const char* button : {"selectBtn", "closeBtn"})
+        for (const char* button : {art::select::SelectBtn, art::names::CloseBtn})
             if (auto b = panel_->child<rt::Container>(button)) b->setMouseChildren(false);
     }
     dressFairies();
@@ -38,7 +41,8 @@ void playerSelectScreen::setUp() {
         auto button = fairy(n);
         if (!button) continue;
         button->setMouseChildren(false);
-        flaps_ += startWingFlap(button->childByName("wings"));
+        button->setButtonMode(true);
+        flaps_ += startWingFlap(button->childByName(art::select::Wings));
         button->setNumber("ix", button->x());
         button->setNumber("iy", button->y());
         button->setNumber("iscaleX", button->scaleX());
@@ -52,7 +56,7 @@ void playerSelectScreen::setUp() {
 void playerSelectScreen::dressFairies() {
     for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n) {
         auto button = fairy(n);
-        auto figure = button ? button->child<rt::Clip>("figure") : nullptr;
+        auto figure = button ? button->child<rt::Clip>(art::select::Figure) : nullptr;
         if (!figure || Repository::persRecord(n).size() == 0) continue;
         std::vector<std::string> keys;
         for (const auto& key : Repository::dressupKeys(n))
@@ -70,13 +74,13 @@ void playerSelectScreen::onTap(rt::Event& e) {
         bringForward(n);
         return;
     }
-    if (name == "selectBtn") {
+    if (name == art::select::SelectBtn) {
         Repository::persSelected = persSelected;
         destroyPlayerSelectScreen();
-    } else if (name == "closeBtn") {
+    } else if (name == art::names::CloseBtn) {
         hidePanel();
         putAllBack();
-    } else if (name == "backBtn") {
+    } else if (name == art::names::BackBtn) {
         destroyPlayerSelectScreen();
     }
 }
@@ -92,7 +96,7 @@ void playerSelectScreen::bringForward(int n) {
         rt::tweens().to(button, MoveSeconds, {{"x", front[0]}, {"y", front[1]}, {"scaleX", 1}, {"scaleY", 1}});
     }
     if (!panel_) return;
-    if (auto names = panel_->child<rt::Clip>("namePers")) names->gotoAndStop(n);
+    if (auto names = panel_->child<rt::Clip>(art::select::Names)) names->gotoAndStop(n);
     panelHidden_.reset();
     panel_->setVisible(true);
     rt::tweens().to(panel_, MoveSeconds, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}});
@@ -131,9 +135,9 @@ void playerSelectScreen::onClosed() {
     // The tear-down has stopped this screen's tweens and wing flaps; the hub that opens
     // next keeps its own.
     flaps_.clear();
-    auto next = addNextScreen, destroy = destroyParent;
-    next();
-    destroy();
+    auto routes = routes_;  // a copy: the screen ends in destroySelf
+    routes.toHub();
+    routes.destroySelf();
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 // forward with her name; confirming makes her the fairy of every screen that follows.
 class playerSelectScreen : public GameScreen {
 public:
-    playerSelectScreen(ScreenCallback addNextScreen, ScreenCallback destroyParent);
+    explicit playerSelectScreen(ScreenRoutes routes);
 
     // Leaves for the hub; the choice is whatever `Repository::persSelected` holds now.
     void destroyPlayerSelectScreen();
@@ -36,7 +36,7 @@ private:
     void onClosed();
     std::shared_ptr<rt::Clip> fairy(int n) const;
 
-    ScreenCallback addNextScreen, destroyParent;
+    ScreenRoutes routes_;
     VoiceCycle voices_{"genericsound"};
     std::shared_ptr<rt::Clip> panel_;
     rt::Handle taps_;

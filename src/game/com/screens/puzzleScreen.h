@@ -1,4 +1,5 @@
 #pragma once
+#include "com/data/GameStates.h"
 #include "com/screens/StandInScreen.h"
 
 namespace game {
@@ -6,8 +7,8 @@ namespace game {
 // Stands in for the picture puzzle until that activity is built: back leads to the hub.
 class puzzleScreen : public StandInScreen {
 public:
-    puzzleScreen(ScreenCallback destroySelf, ScreenCallback addVillage)
-        : StandInScreen("puzzleScreen", "Picture puzzle", std::move(addVillage), std::move(destroySelf)) {}
+    explicit puzzleScreen(ScreenRoutes routes)
+        : StandInScreen(state::PuzzleScreen, "Picture puzzle", std::move(routes)) {}
     void backClicked() { leave(); }
     // There is no introduction picture yet, so nothing to close.
     void closeFirstImage() {}

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "art/SymbolNames.h"
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/utils/BasicButon.h"
 #include "runtime/Runtime.h"
@@ -10,24 +12,28 @@
 namespace game {
 
 namespace {
-constexpr std::array<const char*, 7> ActivityButtons{"playerSelectBtn", "cleanupBtn", "hairBtn",    "dressupBtn",
-                                                     "makeupBtn",       "photoBtn",   "manicureBtn"};
+namespace n = art::names;
+constexpr std::array<HubChoice, 9> Choices{{
+    {n::PlayerSelectBtn, ScreenId::PlayerSelect, {}},
+    {n::CleanupBtn, ScreenId::Cleanup, {}},
+    {n::HairBtn, ScreenId::Hair, {}},
+    {n::DressupBtn, ScreenId::Dressup, state::DressupScreen},
+    {n::MakeupBtn, ScreenId::Dressup, state::MakeupScreen},
+    {n::PhotoBtn, ScreenId::Photo, {}},
+    {n::ManicureBtn, ScreenId::ManicureAnim, {}},
+    {n::PuzzleBtn, ScreenId::Puzzle, {}, true},
+    {n::JumperBtn, ScreenId::Jumper, {}, true},
+}};
+}  // namespace
+
+const HubChoice* hubChoiceFor(std::string_view button) {
+    for (const auto& choice : Choices)
+        if (choice.button == button) return &choice;
+    return nullptr;
 }
 
-villageScreen::villageScreen(ScreenCallback a1, ScreenCallback a2, ScreenCallback a3, ScreenCallback a4,
-                             ScreenCallback a5, ScreenCallback a6, ScreenCallback a7, ScreenCallback a8,
-                             ScreenCallback destroy)
-    : GameScreen("villageScreen"),
-      addPlayerSelectScreen(std::move(a1)),
-      addCleanupScreen(std::move(a2)),
-      addHairScreen(std::move(a3)),
-      addDressupScreen(std::move(a4)),
-      addPhotoScreen(std::move(a5)),
-      addManicureAnimScreen(std::move(a6)),
-      addPuzzleScreen(std::move(a7)),
-      addJumperScreen(std::move(a8)),
-      destroyParent(std::move(destroy)) {
-    Repository::GAME_STATE = "villageScreen";
+villageScreen::villageScreen(ScreenRoutes routes) : GameScreen(n::VillageSymbol), routes_(std::move(routes)) {
+    Repository::GAME_STATE = state::VillageScreen;
 }
 
 void villageScreen::setUp() {
@@ -43,28 +49,25 @@ void villageScreen::destroyVillage() { taps_.reset(); }
 
 void villageScreen::onTap(rt::Event& e) {
     const std::string& name = e.target()->name();
-    if (name == "miniGamesBtn") return openMiniGames();
-    for (const char* button : ActivityButtons)
-        if (name == button) return chooseActivity(name);
+    if (name == n::MiniGamesBtn) return openMiniGames();
+    // The mini-games open from their panel only.
+    if (auto* choice = hubChoiceFor(name); choice && !choice->onMiniGamePanel) choose(*choice);
 }
 
 void villageScreen::openMiniGames() {
-    Repository::GAME_STATE = "miniGamePanel";
-    miniGamesPanel = rt::library().create("choseMiniGameScreen");
+    Repository::GAME_STATE = state::MiniGamePanel;
+    miniGamesPanel = rt::library().create(n::MiniGamePanelSymbol);
     addChild(miniGamesPanel);
-    for (const char* button : {"puzzleBtn", "jumperBtn", "closeBtn"}) {
+    for (const char* button : {n::PuzzleBtn, n::JumperBtn, n::CloseBtn}) {
         auto target = miniGamesPanel->findByName(button);
         if (!target) continue;
-        std::string name = button;
-        chooserButtons_ += target->on(rt::events::Click, [this, name](rt::Event&) {
+        const HubChoice* choice = hubChoiceFor(button);
+        chooserButtons_ += target->on(rt::events::Click, [this, choice](rt::Event&) {
             closeMiniGames();
-            if (name == "closeBtn") {
-                Repository::GAME_STATE = "villageScreen";
-                // Listen again only after this tap has finished bubbling through the hub.
-                handles += rt::timers().timeout(0, [this] { listenToTaps(); });
-            } else {
-                chooseActivity(name);
-            }
+            if (choice) return choose(*choice);
+            Repository::GAME_STATE = state::VillageScreen;
+            // Listen again only after this tap has finished bubbling through the hub.
+            handles += rt::timers().timeout(0, [this] { listenToTaps(); });
         });
     }
     taps_.reset();
@@ -76,36 +79,20 @@ void villageScreen::closeMiniGames() {
     miniGamesPanel.reset();
 }
 
-void villageScreen::chooseActivity(const std::string& button) {
-    buttonPressed = button;
+void villageScreen::choose(const HubChoice& choice) {
+    chosen_ = &choice;
+    buttonPressed = choice.button;
     taps_.reset();
     closeThrough([this] { onClosed(); });
     playEffectOnce("casutaMp3");
 }
 
 void villageScreen::onClosed() {
-    ScreenCallback next;
-    if (buttonPressed == "playerSelectBtn")
-        next = addPlayerSelectScreen;
-    else if (buttonPressed == "cleanupBtn")
-        next = addCleanupScreen;
-    else if (buttonPressed == "hairBtn")
-        next = addHairScreen;
-    else if (buttonPressed == "dressupBtn")
-        Repository::GAME_STATE = "dressupScreen", next = addDressupScreen;
-    else if (buttonPressed == "makeupBtn")
-        Repository::GAME_STATE = "makeupScreen", next = addDressupScreen;
-    else if (buttonPressed == "photoBtn")
-        next = addPhotoScreen;
-    else if (buttonPressed == "manicureBtn")
-        next = addManicureAnimScreen;
-    else if (buttonPressed == "puzzleBtn")
-        next = addPuzzleScreen;
-    else if (buttonPressed == "jumperBtn")
-        next = addJumperScreen;
-    auto destroy = destroyParent;
-    if (next) next();
-    destroy();
+    // The wardrobe reads its mode from the state as it is made.
+    if (!chosen_->state.empty()) Repository::GAME_STATE = chosen_->state;
+    auto routes = routes_;  // a copy: the hub ends in destroySelf
+    routes.open(chosen_->screen);
+    routes.destroySelf();
 }
 
 }  // namespace game

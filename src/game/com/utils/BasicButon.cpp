@@ -42,27 +42,33 @@ void playEffectOnce(const std::string& soundName) {
 }
 
 BasicButon::BasicButon(bool arranged) : arranged_(arranged) {
-    joined_ = on(rt::events::AddedToStage, [this](rt::Event&) {
-        joined_.reset();  // the set-up happens once in a button's life
-        setUp();
+    // Joining and leaving are answered alike every time, so a button moved to another
+    // parent (a strip that recycles its thumbnails) still answers taps.
+    stageListeners_ += on(rt::events::AddedToStage, [this](rt::Event& e) {
+        if (e.target() == this) join();
+    });
+    stageListeners_ += on(rt::events::RemovedFromStage, [this](rt::Event& e) {
+        if (e.target() == this) feedback_.clear();
     });
 }
 
-void BasicButon::setUp() {
-    setButtonMode(true);
-    // The button as a whole takes the pointer, whatever its artwork is made of.
-    setMouseChildren(false);
+void BasicButon::join() {
+    if (!setUp_) {
+        setUp_ = true;
+        setButtonMode(true);
+        // The button as a whole takes the pointer, whatever its artwork is made of.
+        setMouseChildren(false);
+        // Arranged once in its life: moving again on every join would walk it off the screen.
+        if (arranged_) autoArrangeButtons(*this);
+    }
+    feedback_.clear();
+    setScale(1);
     feedback_ += on(rt::events::PointerDown, [this](rt::Event&) {
         setScale(0.9);
         playEffectOnce("buttonSound");
     });
     feedback_ += on(rt::events::Click, [this](rt::Event&) { setScale(1); });
     feedback_ += on(rt::events::PointerOut, [this](rt::Event&) { setScale(1); });
-    left_ = on(rt::events::RemovedFromStage, [this](rt::Event&) {
-        feedback_.clear();
-        left_.reset();
-    });
-    if (arranged_) autoArrangeButtons(*this);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 namespace game {
 
 // The placed buttons' common feel: a little give and a sound when pressed, and a
-// move towards the real screen edge so the layout uses the spare room.
+// move towards the real screen edge so the layout uses the spare room. The feel is
+// switched on at every joining of the display and off at every leaving; the move
+// happens at the first joining only.
 class BasicButon : public rt::Clip {
 public:
     BasicButon() : BasicButon(true) {}
@@ -14,11 +16,11 @@ protected:
     explicit BasicButon(bool arranged);
 
 private:
-    void setUp();
+    void join();
     bool arranged_;
-    rt::Handle joined_;
-    rt::Handle left_;
-    rt::Handles feedback_;
+    bool setUp_ = false;
+    rt::Handles stageListeners_;
+    rt::Handles feedback_;  // while on the display
 };
 
 // The same feel for buttons that belong to a picture (a sign on a house, a choice on

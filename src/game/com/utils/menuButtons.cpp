@@ -1,8 +1,10 @@
 #include "com/utils/menuButtons.h"
 
-#include <array>
 #include <string_view>
 
+#include "ScreenTable.h"
+#include "art/SymbolNames.h"
+#include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
 #include "com/sounds/MusicSound.h"
@@ -10,39 +12,22 @@
 #include "com/utils/saveJpg.h"
 #include "runtime/Runtime.h"
 #include "runtime/events/Event.h"
+#include "tranzitionAnim.h"
 
 namespace game {
 
 namespace {
 
-// The hosting screen's own controls, which a saved picture must not show.
-struct PictureRow {
-    std::string_view state;
-    std::array<std::string_view, 7> hidden;  // empty names end the row
-};
-
-constexpr std::array<PictureRow, 10> PictureRows{{
-    {"dressupScreen", {"moreGamesBtn", "slider", "dressupButtonsHolder", "bgSlider", "mySlider"}},
-    {"makeupScreen", {"moreGamesBtn", "slider", "makeupButtonsHolder", "bgSlider", "mySlider"}},
-    {"cleanupScreen", {"moreGamesBtn"}},
-    {"hairScreen", {"moreGamesBtn"}},
-    {"manicureAnimScreen", {"moreGamesBtn", "manicureBtn"}},
-    {"manicureScreen", {"moreGamesBtn", "manicureAnimBtn", "slider", "bgBtn", "saveBtn"}},
-    {"photoScreen", {"saveBtn", "bgBtn", "stickerSlider", "slider", "recicle", "moreGamesBtn", "princeBtn"}},
-    {"puzzleScreen", {"moreGamesBtn"}},
-    {"playerSelectScreen", {"moreGamesBtn"}},
-    {"villageScreen", {"moreGamesBtn"}},
-}};
-
-const PictureRow* pictureRowFor(const std::string& state) {
-    for (const auto& row : PictureRows)
-        if (row.state == state) return &row;
-    return nullptr;
+// The hosting screen's own controls that a saved picture must not show, from the
+// screen table; nullptr where the bar takes no picture.
+const std::vector<std::string_view>* hiddenInPicture(const std::string& state) {
+    auto owner = stateOwner(state);
+    return owner.state && owner.state->picture ? &*owner.state->picture : nullptr;
 }
 
 // In the wardrobes the background strip and its companion come and go together
 // with the player's choice, so they come back only if they were there.
-bool isWardrobe(const std::string& state) { return state == "dressupScreen" || state == "makeupScreen"; }
+bool isWardrobe(const std::string& state) { return state == state::DressupScreen || state == state::MakeupScreen; }
 bool followsBgSlider(std::string_view name) { return name == "bgSlider" || name == "mySlider"; }
 
 void showFrame(const std::shared_ptr<rt::DisplayObject>& object, int frame) {
@@ -66,21 +51,26 @@ double restY(const std::shared_ptr<rt::DisplayObject>& b) { return b ? b->number
 }  // namespace
 
 menuButtons::menuButtons() {
-    joined_ = on(rt::events::AddedToStage, [this](rt::Event&) {
-        joined_.reset();  // once in the bar's life, however often it is moved
-        setUp();
+    // Joining and leaving are answered alike every time, so a bar that is moved to
+    // another screen comes back folded and answering.
+    stageListeners_ += on(rt::events::AddedToStage, [this](rt::Event& e) {
+        if (e.target() == this) join();
+    });
+    stageListeners_ += on(rt::events::RemovedFromStage, [this](rt::Event& e) {
+        if (e.target() == this) tearDown();
     });
 }
 
 menuButtons::~menuButtons() = default;
 
-void menuButtons::setUp() {
-    menuBtn_ = childByName("menuBtn");
-    rateBtn_ = childByName("rateBtn");
-    soundBtn_ = childByName("soundBtn");
-    saveBtn_ = childByName("saveBtn");
-    backBtn_ = childByName("backBtn");
-    blackScreen_ = childByName("blackScreen");
+void menuButtons::setUpOnce() {
+    namespace n = art::names;
+    menuBtn_ = childByName(n::MenuBtn);
+    rateBtn_ = childByName(n::RateBtn);
+    soundBtn_ = childByName(n::SoundBtn);
+    saveBtn_ = childByName(n::SaveBtn);
+    backBtn_ = childByName(n::BackBtn);
+    blackScreen_ = childByName(n::BlackScreen);
 
     // A tap anywhere on a button's artwork is a tap on the button.
     for (const auto& button : {menuBtn_, rateBtn_, soundBtn_, saveBtn_, backBtn_})
@@ -93,11 +83,20 @@ void menuButtons::setUp() {
                 setChildIndex(menuBtn_.get(), childIndex(folded.get()));
     if (blackScreen_) setChildIndex(blackScreen_.get(), 0);
 
-    Repository::menuOpened = false;
+    // Arranged once in its life: moving again on every join would walk it off the screen.
     autoArrangeButtons(*this, false);
     // The hub is where "back" would lead, so it has no back button.
-    if (backBtn_ && Repository::GAME_STATE == "villageScreen") backBtn_->setVisible(false);
+    if (backBtn_ && Repository::GAME_STATE == state::VillageScreen) backBtn_->setVisible(false);
     for (const auto& button : {rateBtn_, soundBtn_, saveBtn_, backBtn_}) rememberAuthoredPosition(button.get());
+}
+
+void menuButtons::join() {
+    if (!setUp_) {
+        setUp_ = true;
+        setUpOnce();
+    }
+    Repository::menuOpened = false;
+    listeners_.clear();
     fold(0);
     showFrame(soundBtn_, Repository::FX_VOLUME == 0 ? 2 : 1);
 
@@ -108,9 +107,6 @@ void menuButtons::setUp() {
     listeners_ += on(rt::events::PointerDown, [this](rt::Event& e) { pressed(e, 0.9); });
     listeners_ += on(rt::events::Click, [this](rt::Event& e) { pressed(e, 1); });
     listeners_ += on(rt::events::PointerOut, [this](rt::Event& e) { pressed(e, 1); });
-    listeners_ += on(rt::events::RemovedFromStage, [this](rt::Event& e) {
-        if (e.target() == this) tearDown();
-    });
 }
 
 void menuButtons::tearDown() {
@@ -127,8 +123,14 @@ void menuButtons::rememberAuthoredPosition(rt::DisplayObject* button) {
 }
 
 void menuButtons::raiseOnHost() {
-    // Above everything of the screen, so the dark layer covers the whole screen.
-    if (auto* host = parent()) host->bringToTop(this);
+    auto* host = parent();
+    if (!host) return;
+    // Above everything of the screen, so the dark layer covers the whole screen; but
+    // never above the screen's cover while it runs, or the bar would show (and take
+    // taps) on a screen that is closed or not yet uncovered.
+    host->bringToTop(this);
+    if (auto cover = host->child<tranzitionAnim>(art::names::TransitionChild); cover && cover->running())
+        host->bringToTop(cover.get());
 }
 
 rt::DisplayObject* menuButtons::feedbackTarget(rt::Event& e) const {
@@ -213,9 +215,9 @@ void menuButtons::toggleSound() {
 void menuButtons::saveScreen() {
     playEffectOnce("saveSound");
     fold(FoldSeconds);
-    const PictureRow* row = pictureRowFor(Repository::GAME_STATE);
+    const auto* hidden = hiddenInPicture(Repository::GAME_STATE);
     auto* host = parent();
-    if (!row || !host) return;
+    if (!hidden || !host) return;
 
     bool wardrobe = isWardrobe(Repository::GAME_STATE);
     if (wardrobe) {
@@ -223,23 +225,23 @@ void menuButtons::saveScreen() {
         bgSliderWasVisible = bgSlider && bgSlider->visible();
     }
     setVisible(false);
-    for (auto name : row->hidden)
-        if (!name.empty())
-            if (auto control = host->childByName(std::string(name))) control->setVisible(false);
+    for (auto name : *hidden)
+        if (auto control = host->childByName(std::string(name))) control->setVisible(false);
 
-    saveJpg::createJPG(100, static_cast<int>(Repository::STAGE_WIDTH), static_cast<int>(Repository::STAGE_HEIGHT),
-                       *host, Repository::GAME_ID);
+    bool taken = saveJpg::createJPG(100, static_cast<int>(Repository::STAGE_WIDTH),
+                                    static_cast<int>(Repository::STAGE_HEIGHT), *host, Repository::GAME_ID);
     std::erase_if(notices_, [](const auto& notice) { return notice->finished(); });
-    notices_.push_back(showPictureSaved(*host));
+    // "Saved" only for a picture the library took: a refused one was not saved.
+    if (taken) notices_.push_back(showPictureSaved(*host));
 
     // Back in the same step, so no frame ever shows the screen without its controls.
     setVisible(true);
-    for (auto name : row->hidden) {
-        if (name.empty() || (wardrobe && followsBgSlider(name) && !bgSliderWasVisible)) continue;
+    for (auto name : *hidden) {
+        if ((wardrobe && followsBgSlider(name) && !bgSliderWasVisible)) continue;
         if (auto control = host->childByName(std::string(name))) control->setVisible(true);
     }
 }
 
-void registerMenuBarClasses(rt::Library& lib) { lib.linkClass<menuButtons>("menuButoaneem"); }
+void registerMenuBarClasses(rt::Library& lib) { lib.linkClass<menuButtons>(art::names::MenuBarSymbol); }
 
 }  // namespace game

@@ -35,7 +35,8 @@ public:
     const std::vector<std::unique_ptr<SavedNotice>>& notices() const { return notices_; }
 
 private:
-    void setUp();
+    void setUpOnce();
+    void join();
     void tearDown();
     void fold(double seconds);
     void unfold(double seconds);
@@ -47,8 +48,9 @@ private:
 
     std::shared_ptr<rt::DisplayObject> menuBtn_, rateBtn_, soundBtn_, saveBtn_, backBtn_, blackScreen_;
     std::vector<std::unique_ptr<SavedNotice>> notices_;
-    rt::Handle joined_;
-    rt::Handles listeners_;
+    bool setUp_ = false;
+    rt::Handles stageListeners_;
+    rt::Handles listeners_;  // while on the display
     rt::Handle blackScreenTap_;
     rt::Handle blackScreenFade_;
 };

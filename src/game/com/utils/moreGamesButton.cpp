@@ -7,25 +7,25 @@ namespace game {
 
 namespace {
 void openMoreGames(rt::Event&) { rt::services().urls->open(Repository::MORE_GAMES_LINK); }
+
+// Listens to clicks from creation (the first frame shown), not while off the display,
+// and again after every move.
+void listenWhileOnStage(rt::DisplayObject& button, rt::Handle& click, rt::Handles& stage) {
+    click = button.on(rt::events::Click, openMoreGames);
+    stage += button.on(rt::events::AddedToStage, [&button, &click](rt::Event& e) {
+        if (e.target() == &button) click = button.on(rt::events::Click, openMoreGames);
+    });
+    stage += button.on(rt::events::RemovedFromStage, [&button, &click](rt::Event& e) {
+        if (e.target() == &button) click.reset();
+    });
+}
 }  // namespace
 
 moreGamesPlainButton::moreGamesPlainButton() {
     setMouseChildren(false);
-    click_ = on(rt::events::Click, openMoreGames);
-    left_ = on(rt::events::RemovedFromStage, [this](rt::Event& e) {
-        if (e.target() != this) return;
-        click_.reset();
-        left_.reset();
-    });
+    listenWhileOnStage(*this, click_, stage_);
 }
 
-moreGamesButton::moreGamesButton() {
-    click_ = on(rt::events::Click, openMoreGames);
-    left_ = on(rt::events::RemovedFromStage, [this](rt::Event& e) {
-        if (e.target() != this) return;
-        click_.reset();
-        left_.reset();
-    });
-}
+moreGamesButton::moreGamesButton() { listenWhileOnStage(*this, click_, stage_); }
 
 }  // namespace game

@@ -6,14 +6,16 @@
 
 namespace game {
 
-void saveJpg::createJPG(double /*q*/, int targetwidth, int targetheight, rt::DisplayObject& holder,
+bool saveJpg::createJPG(double /*q*/, int targetwidth, int targetheight, rt::DisplayObject& holder,
                         const std::string& pictureName) {
     // White under everything: a transparent corner would look black in most viewers.
     rt::BitmapData picture(targetwidth, targetheight, true, 0xFFFFFFFF);
     picture.draw(holder);
     // The library copies the pixels, so the picture can go when this returns; only a
     // refusal at once is ours to report, later failures are the library's.
-    if (!rt::services().pictures->add(picture, pictureName)) rt::debugLine("Nu merge");
+    if (rt::services().pictures->add(picture, pictureName)) return true;
+    rt::debugLine("Nu merge");
+    return false;
 }
 
 }  // namespace game

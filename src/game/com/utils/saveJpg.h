@@ -12,7 +12,8 @@ public:
     // Draws `holder` (its origin at the picture's top-left corner, its own placement
     // ignored) onto white and hands the picture to the library, which stores it in the
     // background. The quality and the name hint leave the picture itself unchanged.
-    static void createJPG(double q, int targetwidth, int targetheight, rt::DisplayObject& holder,
+    // True when the library took the picture; only then may the player be told it is saved.
+    static bool createJPG(double q, int targetwidth, int targetheight, rt::DisplayObject& holder,
                           const std::string& pictureName);
 };
 

@@ -23,7 +23,10 @@ class DisplayObject;
 // pictures made at whole degrees. Moving an object only moves its pixels: it is
 // blitted at its new place, between whole pixels by a smooth filter, and made again
 // exactly once it rests. Entries unused for `keepFrames` frames go, and the total
-// stays under `byteBudget` by dropping the least recently used.
+// stays under `byteBudget` by dropping the least recently used. Content keys
+// describe content, not objects: objects that look alike (instances of one symbol
+// sharing their drawings, say) share one picture when shown at the same scale,
+// turn and sub-pixel phase.
 class RasterCache {
 public:
     explicit RasterCache(std::size_t byteBudget = std::size_t(96) << 20, int keepFrames = 60);
@@ -60,10 +63,23 @@ public:
     bool approximate() const { return approximate_; }
     std::size_t bytes() const { return bytes_; }
     std::size_t entries() const { return entries_.size(); }
+    // Pictures made, each shared by every entry showing the same content alike.
+    std::size_t pictures() const;
     void clear();
 
 private:
     struct Entry;
+    struct Picture;
+    struct PictureKey {
+        std::uint64_t content;
+        int slot;
+        double a, b, c, d, phaseX, phaseY;
+        bool operator==(const PictureKey&) const = default;
+    };
+    struct PictureHash {
+        std::size_t operator()(const PictureKey& k) const;
+    };
+    std::unordered_map<PictureKey, std::weak_ptr<Picture>, PictureHash> pictures_;
     void evictFor(std::size_t bytes);
     void release(Entry& e);
 

@@ -1,9 +1,9 @@
-#include "runtime/graphics/Capture.h"
+#include "runtime/render/Capture.h"
 
 #include <cairo.h>
 
 #include "runtime/graphics/BitmapData.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 namespace rt {
 

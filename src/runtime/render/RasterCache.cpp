@@ -1,4 +1,4 @@
-#include "runtime/graphics/RasterCache.h"
+#include "runtime/render/RasterCache.h"
 
 #include <cmath>
 #include <vector>
@@ -8,8 +8,29 @@
 
 namespace rt {
 
+// A raster, shared by the entries that show it; it counts against the budget
+// until the last of them lets go.
+struct RasterCache::Picture {
+    cairo_surface_t* surface = nullptr;
+    std::size_t bytes = 0;
+    std::size_t* total = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+    double tx = 0, ty = 0;  // translation it was made at
+    ~Picture() {
+        if (surface) cairo_surface_destroy(surface);
+        if (total) *total -= bytes;
+    }
+};
+
+std::size_t RasterCache::PictureHash::operator()(const PictureKey& k) const {
+    std::size_t h = std::size_t(k.content) ^ std::size_t(k.slot);
+    for (double v : {k.a, k.b, k.c, k.d, k.phaseX, k.phaseY}) h = (h ^ std::hash<double>{}(v)) * 0x100000001B3ull;
+    return h;
+}
+
 struct RasterCache::Entry {
     std::weak_ptr<const DisplayObject> owner;  // tells a new object at a reused address apart
+    std::shared_ptr<Picture> picture;          // owns `surface`
     std::uint64_t contentKey = 0;
     double a = 0, b = 0, c = 0, d = 0;  // the transform without its translation
     bool seen = false;                  // key above was seen in an earlier frame
@@ -140,15 +161,22 @@ void RasterCache::clear() {
     spriteBytes_ = 0;
     for (auto& [_, e] : entries_) release(e);
     entries_.clear();
+    pictures_.clear();
     looks_.clear();
     bytes_ = 0;
 }
 
 void RasterCache::release(Entry& e) {
-    if (!e.surface) return;
-    bytes_ -= std::size_t(e.width) * e.height * 4;
-    cairo_surface_destroy(e.surface);
+    e.picture.reset();
     e.surface = nullptr;
+}
+
+std::size_t RasterCache::pictures() const {
+    std::size_t n = 0;
+    for (const auto& [_, p] : pictures_) n += !p.expired();
+    for (const auto& [_, e] : entries_)
+        if (e.picture && e.picture.use_count() == 1) ++n;  // made for its entry alone
+    return n;
 }
 
 void RasterCache::beginFrame() {
@@ -163,6 +191,8 @@ void RasterCache::beginFrame() {
         }
     }
     dropSprites(std::uint64_t(keepFrames_));
+    for (auto it = pictures_.begin(); it != pictures_.end();)
+        it = it->second.expired() ? pictures_.erase(it) : std::next(it);
     // A look not recorded last frame belongs to an object no longer drawn, maybe gone.
     for (auto it = looks_.begin(); it != looks_.end();)
         it = it->second.frame + 1 < frame_ ? looks_.erase(it) : std::next(it);
@@ -230,27 +260,48 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
         // Keep the whole content when it is not much bigger than the visible part,
         // so that it can move on and off screen without being drawn again.
         bool whole = device.width * device.height <= 2 * area.width * area.height;
-        PixelBox box = roundOut(whole ? device : visible);
-        box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
-        int w = box.right - box.left, h = box.bottom - box.top;
-        std::size_t need = std::size_t(w) * h * 4;
-        if (box.empty() || need > byteBudget_ / 4) return false;
-        evictFor(need);
-        e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        if (cairo_surface_status(e.surface) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(e.surface);
-            e.surface = nullptr;
-            return false;
+        // A whole picture of the same content, at the same scale, turn and
+        // sub-pixel phase, is the same pixels wherever it is blitted.
+        PictureKey shared{contentKey, slot, m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+        if (whole) {
+            auto found = pictures_.find(shared);
+            if (found != pictures_.end())
+                if (auto p = found->second.lock()) {
+                    e.picture = p;
+                    e.surface = p->surface;
+                    e.width = p->width, e.height = p->height;
+                    e.left = p->left + int(std::lround(m.tx - p->tx)), e.top = p->top + int(std::lround(m.ty - p->ty));
+                    e.tx = m.tx, e.ty = m.ty, e.coversAll = true;
+                }
         }
-        e.width = w, e.height = h, e.left = box.left, e.top = box.top;
-        e.tx = m.tx, e.ty = m.ty, e.coversAll = whole;
-        bytes_ += need;
-        cairo_t* rc = cairo_create(e.surface);
-        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx - box.left, m.ty - box.top};
-        cairo_set_matrix(rc, &cm);
-        paint(rc);
-        cairo_destroy(rc);
-        cairo_surface_flush(e.surface);
+        if (!e.surface) {
+            PixelBox box = roundOut(whole ? device : visible);
+            box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
+            int w = box.right - box.left, h = box.bottom - box.top;
+            std::size_t need = std::size_t(w) * h * 4;
+            if (box.empty() || need > byteBudget_ / 4) return false;
+            evictFor(need);
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(surface);
+                return false;
+            }
+            auto p = std::make_shared<Picture>();
+            p->surface = surface, p->bytes = need, p->total = &bytes_;
+            p->left = box.left, p->top = box.top, p->width = w, p->height = h, p->tx = m.tx, p->ty = m.ty;
+            bytes_ += need;
+            e.picture = p;
+            e.surface = surface;
+            e.width = w, e.height = h, e.left = box.left, e.top = box.top;
+            e.tx = m.tx, e.ty = m.ty, e.coversAll = whole;
+            cairo_t* rc = cairo_create(surface);
+            cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx - box.left, m.ty - box.top};
+            cairo_set_matrix(rc, &cm);
+            paint(rc);
+            cairo_destroy(rc);
+            cairo_surface_flush(surface);
+            if (whole) pictures_[shared] = p;
+        }
         dx = dy = 0;
     }
 

@@ -1,7 +1,7 @@
-#include "runtime/graphics/FrameRenderer.h"
+#include "runtime/render/FrameRenderer.h"
 
 #include "runtime/display/Stage.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 #include <cmath>
 #include <cstring>
@@ -9,9 +9,10 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
-#include "runtime/graphics/CairoPaint.h"
-#include "runtime/graphics/RasterCache.h"
+#include "runtime/graphics/PaintedPaths.h"
 #include "runtime/graphics/TextLayout.h"
+#include "runtime/render/CairoPaint.h"
+#include "runtime/render/RasterCache.h"
 
 namespace rt {
 
@@ -98,10 +99,11 @@ std::uint64_t bitsOf(double v) {
 bool subtreeKey(const DisplayObject& o, std::uint64_t& h);
 
 // A fingerprint of how a child shows in its parent, or false when it takes part in
-// masking (its look then depends on objects elsewhere in the tree).
+// masking (its look then depends on objects elsewhere in the tree). It names what
+// is seen, not which object shows it: look-alikes share their cached pictures.
 bool childKey(const DisplayObject& k, std::uint64_t& h) {
     if (k.mask()) return false;
-    h = mix(h, reinterpret_cast<std::uintptr_t>(&k));
+    h = mix(h, std::uint64_t(k.kind()));
     if (!k.visible() || k.isMask()) return true;  // not drawn here at all
     h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
     h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));
@@ -347,8 +349,8 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
 
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache) {
     cairo_t* cr = cairo_create(target);
-    // What no artwork covers shows as the game's cream, never black.
-    cairo_set_source_rgb(cr, 1.0, 0xF6 / 255.0, 0xEC / 255.0);
+    std::uint32_t clear = stage.clearColor();
+    cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
     cairo_paint(cr);
     Matrix device = stage.deviceMatrix();
     if (cache) cache->beginFrame();

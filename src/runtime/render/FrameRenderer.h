@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "runtime/graphics/RasterCache.h"
+#include "runtime/render/RasterCache.h"
 
 namespace rt {
 

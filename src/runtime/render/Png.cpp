@@ -1,4 +1,4 @@
-#include "runtime/graphics/Png.h"
+#include "runtime/render/Png.h"
 
 #include <cairo.h>
 

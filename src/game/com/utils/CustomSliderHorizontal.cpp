@@ -1,0 +1,37 @@
+#include "com/utils/CustomSliderHorizontal.h"
+
+#include <cmath>
+
+#include "com/data/Repository.h"
+
+namespace game {
+
+CustomSliderHorizontal::CustomSliderHorizontal() : CustomSlider("x", 150) {}
+
+void CustomSliderHorizontal::measureLimits() {
+    rightLimit = Repository::STAGE_WIDTH - width() - leftLimit + centralDifference;
+}
+
+double CustomSliderHorizontal::glideTarget(double released) {
+    // Magnitudes are compared, not signed positions: left of its start (x <= 0) the
+    // strip glides on the way it moved since the last sample. Right of its start the
+    // glide would run backwards, but there the spring back always replaces it.
+    if (std::abs(initX) > std::abs(finalX)) {
+        swipeVelocity = std::abs(initX - finalX);
+        return released + swipeVelocity * speedModifier;
+    }
+    swipeVelocity = std::abs(finalX - initX);
+    return released - swipeVelocity * speedModifier;
+}
+
+std::optional<double> CustomSliderHorizontal::limitFor(double x) const {
+    // Two tests in turn, the second winning: a strip narrower than the stage, whose
+    // right limit lies right of its start, goes to the right limit from anywhere
+    // between the two.
+    std::optional<double> limit;
+    if (x > leftLimit) limit = leftLimit;
+    if (x < rightLimit) limit = rightLimit;
+    return limit;
+}
+
+}  // namespace game

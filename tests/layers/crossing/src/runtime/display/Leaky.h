@@ -1,0 +1,3 @@
+#pragma once
+// The runtime must not know the art.
+#include "art/Draw.h"
