@@ -20,6 +20,7 @@
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
 #include "art/VillageArt.h"
+#include "art/wardrobe/WardrobeArt.h"
 
 namespace art {
 
@@ -36,6 +37,7 @@ void registerAll(rt::Library& lib) {
     registerStandInArt(lib);
     registerFairyArt(lib);
     registerEyeArt(lib);
+    registerWardrobeArt(lib);
     registerPaintSwatchArt(lib);
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
