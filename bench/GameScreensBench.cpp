@@ -97,3 +97,51 @@ void introToHub(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(introToHub)->Args({720, 1280})->Args({1080, 2340})->Iterations(3)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+void tapNamed(rt::Runtime& runtime, const char* name, int framesAfter) {
+    auto c = runtime.stage().findByName(name)->bounds().centre();
+    play(runtime, framesAfter, c.x, c.y);
+}
+
+// The character select at its busiest: a fairy growing to the front while the other two
+// fade, the name panel opening and three pairs of wings flapping.
+void playerSelectBringForward(benchmark::State& state) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    double worst = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        rt::RuntimeConfig config;
+        config.deviceWidth = w, config.deviceHeight = h;
+        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+        game::launch();
+        play(runtime, 3);
+        tapNamed(runtime, "playBtn", 90);
+        tapNamed(runtime, "playerSelectBtn", 130);
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        rt::RasterCache cache;
+        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        tapNamed(runtime, "pers2Btn", 0);
+        for (int i = 0; i < 20; ++i) {
+            runtime.step();
+            auto start = Clock::now();
+            rt::Renderer::renderStage(runtime.stage(), target, &cache);
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            worst = std::max(worst, ms), total += ms, ++frames;
+        }
+        cairo_surface_destroy(target);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["mean_ms"] = total / frames;
+    state.counters["of_budget"] = worst / (1000.0 / 30.0);
+}
+
+}  // namespace
+
+BENCHMARK(playerSelectBringForward)
+    ->Args({720, 1280})
+    ->Args({1080, 2340})
+    ->Args({1536, 2048})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);

@@ -160,8 +160,8 @@ void registerDialogArt(rt::Library& lib) {
     // frame "backToStart" in the village (the start screen comes back).
     lib.defineArt(names::QuitPanelSymbol, [](rt::Clip& c) {
         c.setTotalFrames(2);
-        c.addLabel(names::QuitLeaveGameLabel, 1);
-        c.addLabel(names::QuitBackToStartLabel, 2);
+        c.addLabel(names::LeaveGameLabel, 1);
+        c.addLabel(names::BackToStartLabel, 2);
         auto back = std::make_shared<rt::Clip>();
         dialogVeil(*back);
         dialogPanel(*back, 360, 640, 560, 560);

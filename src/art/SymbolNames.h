@@ -34,12 +34,13 @@ inline constexpr char PlayBtn[] = "playBtn";
 inline constexpr char SoundBtn[] = "soundBtn";
 inline constexpr char PrivacyBtn[] = "privacyBtn";
 
-// The quit panel's buttons, and its two questions: leave the game (on the intro), or go
-// back to the start screen (from the hub).
+// The quit panel's buttons.
 inline constexpr char YesBtn[] = "yesBtn";
 inline constexpr char NoBtn[] = "noBtn";
-inline constexpr char QuitLeaveGameLabel[] = "leaveGame";
-inline constexpr char QuitBackToStartLabel[] = "backToStart";
+// The quit panel's two questions: leave the game (the start screen), or go back to the
+// start screen (the village).
+inline constexpr char LeaveGameLabel[] = "leaveGame";
+inline constexpr char BackToStartLabel[] = "backToStart";
 
 // The menu bar's children (its sound button shares the intro's name).
 inline constexpr char MenuBtn[] = "menuBtn";

@@ -4,6 +4,7 @@
 
 #include "ScreenTable.h"
 #include "art/SymbolNames.h"
+#include "com/screens/cleanupScreen.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
 #include "com/utils/moreGamesButton.h"
@@ -28,16 +29,15 @@ std::vector<SymbolContract> collectContracts() {
         {n::MenuBarSymbol,
          0,
          {{n::BlackScreen}, {n::MenuBtn, 2}, {n::RateBtn}, {n::SoundBtn, 2}, {n::SaveBtn}, {n::BackBtn, 2}}},
-        {n::QuitPanelSymbol,
-         0,
-         {button(n::YesBtn), button(n::NoBtn)},
-         {{n::QuitLeaveGameLabel}, {n::QuitBackToStartLabel}}},
+        {n::QuitPanelSymbol, 0, {button(n::YesBtn), button(n::NoBtn)}, {{n::LeaveGameLabel}, {n::BackToStartLabel}}},
         {n::MiniGamePanelSymbol, 0, {button(n::PuzzleBtn), button(n::JumperBtn), button(n::CloseBtn)}},
         // Frame 2 is its "saved" look.
         {n::PictureSavedSymbol, 2},
         // The pointer trail's sparkle.
         {"bat1"},
     };
+    // The care screens' shared symbols: the painted dot, the step strips and their points.
+    for (auto& c : cleanupScreen::careContracts()) all.push_back(std::move(c));
     // Several screens may share one symbol (the stand-ins): it is checked once.
     for (const auto& row : screenTable()) {
         bool known = false;

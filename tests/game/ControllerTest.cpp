@@ -192,9 +192,13 @@ TEST_F(Controller, TheMiniGameChooserHoldsTheHubAndOpensTheGames) {
     game.tap("puzzleBtn");
     EXPECT_EQ(state(), "transition");
     settle();
+    EXPECT_EQ(state(), "puzzleFirstScreen");
+    game.rearmBack();
+    game.back();  // closes the puzzle's introduction
     EXPECT_EQ(state(), "puzzleScreen");
     game.rearmBack();
     game.back();
+    game.tap("yesBtn");
     settle();
     game.tap("miniGamesBtn");
     game.tap("jumperBtn");

@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "com/data/CareSteps.h"
 #include "com/data/GameStates.h"
+#include "com/data/PuzzleValues.h"
+#include "com/data/Wardrobe.h"
 
 namespace rt {
 class Stage;
@@ -32,7 +35,7 @@ struct RepositoryValues {
 
 // The process-wide values every screen reads and writes directly. Nothing here is
 // saved: each launch starts from the defaults of RepositoryValues.
-struct Repository {
+struct Repository : WardrobeData, PuzzleValues {
     static inline RepositoryValues values;
 
     static inline std::string& GAME_ID = values.GAME_ID;
@@ -52,6 +55,11 @@ struct Repository {
 
     static inline const std::int32_t NUMBER_OF_PERS = 3;
 
+    // The care screens' step tables (their rows: CareSteps.cpp).
+    static inline const StepTable& cleanupSteps = careSteps::cleanup;
+    static inline const StepTable& hairSteps = careSteps::hair;
+    static inline const StepTable& manicureSteps = careSteps::manicure;
+
     // Build settings.
     static inline const std::string MORE_GAMES_LINK = GG_MORE_GAMES_LINK;
     static inline const std::string RATING_LINK = GG_RATING_LINK;
@@ -65,7 +73,10 @@ struct Repository {
     // Screen metrics from the full device screen, in pixels.
     static void measureScreen(double screenWidth, double screenHeight);
     // Every value back to its launch default.
-    static void resetToDefaults() { values = {}; }
+    static void resetToDefaults() {
+        values = {};
+        resetWardrobe();
+    }
 
     // The two sound states of the game.
     static bool soundOn() { return FX_VOLUME != 0; }
