@@ -128,6 +128,8 @@ void hairPonytail(rt::Graphics& g) {
     g.drawPath(
         "M 100 -1012 Q 70 -1050 60 -1010 Q 72 -990 100 -1012 Z M 100 -1012 Q 140 -1046 148 -1004 "
         "Q 130 -990 100 -1012 Z");
+    // The knot in a fill of its own, or the even-odd fill would punch it out of the loops.
+    g.beginFill(mint);
     g.drawCircle(100, -1012, 10);
     g.endFill();
     g.noLine();
@@ -349,7 +351,11 @@ void dressPrincess(rt::Graphics& g) {
     g.lineStyle(3, shade(lilac, 0.45));
     g.beginFill(vertical(tint(lilac, 0.4), lilac, -500, -468));
     g.drawPath("M -62 -500 Q 0 -488 62 -500 L 60 -470 Q 0 -458 -60 -470 Z");
+    // The bow's loops and knot each in a fill of their own: overlapping parts of one
+    // even-odd fill would cut holes in each other.
+    g.beginFill(vertical(tint(lilac, 0.4), lilac, -520, -456));
     g.drawPath("M 0 -486 Q -36 -520 -44 -486 Q -36 -456 0 -486 Z M 0 -486 Q 36 -520 44 -486 Q 36 -456 0 -486 Z");
+    g.beginFill(tint(lilac, 0.2));
     g.drawCircle(0, -486, 9);
     g.endFill();
     g.noLine();
@@ -514,14 +520,7 @@ void glovesLace(rt::Graphics& g) {
     mirrored([&](double s) {
         g.lineStyle(3.5, shade(lavender, 0.45));
         fillV(g, white, tint(lavender, 0.5), -420, -346);
-        g.moveTo(s * 148, -420);
-        g.cubicTo(s * 146, -380, s * 156, -346, s * 174, -346);
-        g.cubicTo(s * 192, -346, s * 196, -380, s * 188, -424);
-        g.closePath();
-        g.moveTo(s * 156, -394);
-        g.cubicTo(s * 144, -386, s * 142, -372, s * 150, -366);
-        g.cubicTo(s * 158, -364, s * 162, -378, s * 164, -386);
-        g.closePath();
+        handPath(g, s, 3);
         g.endFill();
         g.lineStyle(1.5, shade(lavender, 0.4), 0.6);
         g.drawPath(s < 0 ? "M -150 -404 Q -168 -398 -188 -408" : "M 150 -404 Q 168 -398 188 -408");
