@@ -118,6 +118,8 @@ void hairPonytail(rt::Graphics& g) {
     g.drawPath(
         "M 100 -1012 Q 70 -1050 60 -1010 Q 72 -990 100 -1012 Z M 100 -1012 Q 140 -1046 148 -1004 "
         "Q 130 -990 100 -1012 Z");
+    // The knot in a fill of its own, or the even-odd fill would punch it out of the loops.
+    g.beginFill(mint);
     g.drawCircle(100, -1012, 10);
     g.endFill();
     g.noLine();
