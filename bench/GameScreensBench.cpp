@@ -1,13 +1,18 @@
 // The game's own screens, drawn as the window draws them (with the raster cache),
-// while their art animates: the intro with its hovering fairy, the hub, and a mask
-// painted on the fairy's face in the facial cleanup.
+// while their art animates: the intro, the hub, the character select, a mask painted on
+// the fairy's face in the facial cleanup, and the busiest moments of the two mini-games
+// (a puzzle piece carried over the picture, the jumper in a long climb).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 
 #include "GameEntry.h"
+#include "PlatformJump/Game.h"
+#include "com/screens/jumperScreen.h"
 #include "runtime/Runtime.h"
 #include "runtime/render/RasterCache.h"
 #include "runtime/render/Renderer.h"
@@ -101,6 +106,130 @@ BENCHMARK(introToHub)->Args({720, 1280})->Args({1080, 2340})->Iterations(3)->Uni
 
 namespace {
 
+// Opens a mini-game from the hub's chooser.
+void openMiniGame(rt::Runtime& runtime, const char* button) {
+    play(runtime, 3);
+    auto tapOn = [&](const char* name, int after) {
+        auto c = runtime.stage().findByName(name)->bounds().centre();
+        play(runtime, after, c.x, c.y);
+    };
+    tapOn("playBtn", 90);
+    tapOn("miniGamesBtn", 5);
+    tapOn(button, 90);
+}
+
+// Draws one frame after `step`, returning the drawing time.
+template <class Step>
+void measure(benchmark::State& state, rt::Runtime& runtime, Step step) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    rt::RasterCache cache;
+    for (int i = 0; i < 4; ++i) step(), runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+    // The drawing thread's own processor time too: on a busy machine it tells what a
+    // frame costs when the wall clock tells mostly what the neighbours cost.
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    double total = 0, worst = 0, cpu = 0;
+    for (auto _ : state) {
+        step();
+        runtime.step();
+        auto start = Clock::now();
+        double cpuStart = cpuNow();
+        rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        cpu += cpuNow() - cpuStart;
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        total += ms, worst = std::max(worst, ms);
+    }
+    cairo_surface_destroy(target);
+    double ms = total / double(state.iterations());
+    state.counters["ms"] = ms;
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
+    state.counters["worst_ms"] = worst;
+    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+}
+
+// A piece carried round and round over the picture: the puzzle's busiest moment.
+void puzzleDrag(benchmark::State& state) {
+    rt::RuntimeConfig config;
+    config.deviceWidth = int(state.range(0)), config.deviceHeight = int(state.range(1));
+    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+    game::launch();
+    openMiniGame(runtime, "puzzleBtn");
+    auto ok = runtime.stage().findByName("okBtn")->bounds().centre();
+    play(runtime, 3, ok.x, ok.y);
+    auto piece = runtime.stage().findByName("piece3");
+    runtime.stage().post(rt::input::PointerDown{piece->x(), piece->y()});
+    runtime.step();
+    int frame = 0;
+    measure(state, runtime, [&] {
+        // Well away from the piece's own place, so that it never snaps.
+        double a = ++frame * 0.15;
+        runtime.stage().post(rt::input::PointerMove{360 + 200 * std::cos(a), 700 + 80 * std::sin(a)});
+    });
+}
+
+// The jumper climbing without end: every frame scrolls, platforms and clouds recycle,
+// hearts come and go and the trail is at its longest.
+void jumperClimb(benchmark::State& state) {
+    rt::RuntimeConfig config;
+    config.deviceWidth = int(state.range(0)), config.deviceHeight = int(state.range(1));
+    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+    game::launch();
+    openMiniGame(runtime, "jumperBtn");
+    auto start = runtime.stage().findByName("btn_play")->bounds().centre();
+    play(runtime, 3, start.x, start.y);
+    auto screen = std::dynamic_pointer_cast<game::jumperScreen>(runtime.stage().findByName("jumperScreen"));
+    int frame = 0;
+    measure(state, runtime, [&] {
+        auto& g = *screen->game();
+        // A heart's bounce whenever she slows: she never comes down.
+        if (g.velY < 30) g.velY = g.boostStrength;
+        g.bestY = std::min(g.bestY, 24000);
+        double a = ++frame * 0.05;
+        runtime.stage().post(rt::input::PointerMove{360 + 250 * std::sin(a), 900});
+    });
+}
+
+void tapNamed(rt::Runtime& runtime, const char* name, int framesAfter) {
+    auto c = runtime.stage().findByName(name)->bounds().centre();
+    play(runtime, framesAfter, c.x, c.y);
+}
+
+// The character select at its busiest: a fairy growing to the front while the other two
+// fade, the name panel opening and three pairs of wings flapping.
+void playerSelectBringForward(benchmark::State& state) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    double worst = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        rt::RuntimeConfig config;
+        config.deviceWidth = w, config.deviceHeight = h;
+        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+        game::launch();
+        play(runtime, 3);
+        tapNamed(runtime, "playBtn", 90);
+        tapNamed(runtime, "playerSelectBtn", 130);
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        rt::RasterCache cache;
+        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        tapNamed(runtime, "pers2Btn", 0);
+        for (int i = 0; i < 20; ++i) {
+            runtime.step();
+            auto start = Clock::now();
+            rt::Renderer::renderStage(runtime.stage(), target, &cache);
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            worst = std::max(worst, ms), total += ms, ++frames;
+        }
+        cairo_surface_destroy(target);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["mean_ms"] = total / frames;
+    state.counters["of_budget"] = worst / (1000.0 / 30.0);
+}
+
 // The busiest moment of the care screens: a mask painted over the fairy's face while
 // it is dragged, with hundreds of dots in the reveal layer already, the face, the
 // strip and the tool on screen. Every frame the pointer moves on a diagonal, so a dot
@@ -154,6 +283,14 @@ void cleanupPainting(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(puzzleDrag)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
+BENCHMARK(jumperClimb)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
+BENCHMARK(playerSelectBringForward)
+    ->Args({720, 1280})
+    ->Args({1080, 2340})
+    ->Args({1536, 2048})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 // Arguments: the device screen, and how many dots are painted before the timing starts.
 BENCHMARK(cleanupPainting)
     ->Args({1080, 2340, 300})

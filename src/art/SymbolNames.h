@@ -34,9 +34,12 @@ inline constexpr char PlayBtn[] = "playBtn";
 inline constexpr char SoundBtn[] = "soundBtn";
 inline constexpr char PrivacyBtn[] = "privacyBtn";
 
-// The quit panel's buttons.
+// The quit panel's buttons, and its two questions: leave the game (on the intro), or go
+// back to the start screen (from the hub).
 inline constexpr char YesBtn[] = "yesBtn";
 inline constexpr char NoBtn[] = "noBtn";
+inline constexpr char QuitLeaveGameLabel[] = "leaveGame";
+inline constexpr char QuitBackToStartLabel[] = "backToStart";
 
 // The menu bar's children (its sound button shares the intro's name).
 inline constexpr char MenuBtn[] = "menuBtn";

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "SymbolContracts.h"
+#include "art/PlayerSelectArt.h"
 #include "art/SymbolNames.h"
 #include "codeIgniter.h"
 #include "com/data/GameStates.h"
@@ -57,6 +58,12 @@ void linkHubButtons(rt::Library& library) {
         library.linkClass<FixedButon>(button);
 }
 
+// The name panel's two buttons give the same little press as every button.
+void linkSelectButtons(rt::Library& library) {
+    for (const char* button : {art::select::ConfirmSymbol, art::select::CloseSymbol})
+        library.linkClass<FixedButon>(button);
+}
+
 // Every stand-in is the same signposted clearing.
 SymbolContract standIn() {
     return {n::StandInSymbol, 0, {childOfClass<rt::Text>(n::TitleText, "text"), menuBarChild(), coverChild()}};
@@ -81,7 +88,16 @@ const std::vector<ScreenRow>& screenTable() {
          made<playerSelectScreen>,
          {{PlayerSelectScreen, screenBack<playerSelectScreen, &playerSelectScreen::destroyPlayerSelectScreen>,
            Hidden{"moreGamesBtn"}}},
-         standIn()},
+         {art::select::ScreenSymbol,
+          0,
+          {{"pers1Btn"},
+           {"pers2Btn"},
+           {"pers3Btn"},
+           {art::select::NamePanel},
+           menuBarChild(),
+           moreGamesChild(),
+           coverChild()}},
+         linkSelectButtons},
         {ScreenId::Village,
          "/village-screen",
          made<villageScreen>,
@@ -136,7 +152,7 @@ const std::vector<ScreenRow>& screenTable() {
          {{PuzzleScreen, screenBack<puzzleScreen, &puzzleScreen::backClicked>, Hidden{"moreGamesBtn"}},
           {PuzzleFirstScreen, screenBack<puzzleScreen, &puzzleScreen::closeFirstImage>},
           {MemoryCongratz}},
-         standIn()},
+         {"puzzleScreen", 0, {coverChild()}}},
         {ScreenId::Jumper,
          "/jumper-screen",
          made<jumperScreen>,
@@ -144,7 +160,7 @@ const std::vector<ScreenRow>& screenTable() {
           {JumperInGame},
           {JumperGameOver},
           {JumperGameDone}},
-         standIn()},
+         {"jumperScreen"}},
     };
     return rows;
 }

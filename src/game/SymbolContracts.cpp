@@ -29,7 +29,10 @@ std::vector<SymbolContract> collectContracts() {
         {n::MenuBarSymbol,
          0,
          {{n::BlackScreen}, {n::MenuBtn, 2}, {n::RateBtn}, {n::SoundBtn, 2}, {n::SaveBtn}, {n::BackBtn, 2}}},
-        {n::QuitPanelSymbol, 0, {button(n::YesBtn), button(n::NoBtn)}},
+        {n::QuitPanelSymbol,
+         0,
+         {button(n::YesBtn), button(n::NoBtn)},
+         {{n::QuitLeaveGameLabel}, {n::QuitBackToStartLabel}}},
         {n::MiniGamePanelSymbol, 0, {button(n::PuzzleBtn), button(n::JumperBtn), button(n::CloseBtn)}},
         // Frame 2 is its "saved" look.
         {n::PictureSavedSymbol, 2},

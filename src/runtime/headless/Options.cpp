@@ -129,11 +129,14 @@ std::string usage(const std::string& program) {
            "  quit                          end the run here\n"
            "\n"
            "Trace (--trace): one JSON object a line with \"frame\" and \"kind\": state, screenView,\n"
-           "event, sound, soundStop, volume, picture, pictureRefused, url, debug, exit.\n"
+           "event, sound, soundStop, volume, picture, pictureRefused, url, debug, exit. A picture\n"
+           "is reported on the frame it is taken; one that then cannot be written gives a\n"
+           "pictureRefused with the same \"file\".\n"
            "\n"
            "Exit codes:\n"
            "  0  the run ended as scripted, or the game exited\n"
-           "  1  the game failed (no display, for one), or an output could not be written\n"
+           "  1  the game failed (no display, for one), or an output (trace included) could not\n"
+           "     be written whole\n"
            "  2  a bad option or value, or a script that cannot be read or is malformed\n"
            "  3  a script target matched nothing\n";
 }

@@ -4,6 +4,8 @@
 
 #include "com/data/CareSteps.h"
 #include "com/data/GameStates.h"
+#include "com/data/PuzzleValues.h"
+#include "com/data/Wardrobe.h"
 
 namespace rt {
 class Stage;
@@ -33,7 +35,7 @@ struct RepositoryValues {
 
 // The process-wide values every screen reads and writes directly. Nothing here is
 // saved: each launch starts from the defaults of RepositoryValues.
-struct Repository {
+struct Repository : WardrobeData, PuzzleValues {
     static inline RepositoryValues values;
 
     static inline std::string& GAME_ID = values.GAME_ID;
@@ -71,7 +73,10 @@ struct Repository {
     // Screen metrics from the full device screen, in pixels.
     static void measureScreen(double screenWidth, double screenHeight);
     // Every value back to its launch default.
-    static void resetToDefaults() { values = {}; }
+    static void resetToDefaults() {
+        values = {};
+        resetWardrobe();
+    }
 
     // The two sound states of the game.
     static bool soundOn() { return FX_VOLUME != 0; }

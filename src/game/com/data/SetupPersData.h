@@ -2,10 +2,10 @@
 
 namespace game {
 
-// Gives the three fairies their default looks on the first showing of the intro.
-// The fairies' records arrive with the wardrobe; until then there is nothing to set.
+// Gives the three fairies their default looks, once per run: the intro calls it each
+// time it shows, and coming back to the intro keeps the looks the player made.
 struct SetupPersData {
-    static void setupPers() {}
+    static void setupPers();
 };
 
 }  // namespace game

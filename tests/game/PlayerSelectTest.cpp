@@ -1,0 +1,139 @@
+// The character select as a player meets it: the row, a fairy brought forward with her
+// name, confirming or going back, and the analytics event on leaving.
+#include <gtest/gtest.h>
+
+#include "com/data/Repository.h"
+#include "com/screens/playerSelectScreen.h"
+#include "support/GameSession.h"
+
+using game::Repository;
+
+namespace {
+
+class PlayerSelect : public ::testing::Test {
+protected:
+    PlayerSelect() {
+        game.tap("playBtn");
+        game.frames(85);
+        enterSelect();
+    }
+    void enterSelect() {
+        game.tap("playerSelectBtn");
+        game.frames(125);
+    }
+    std::shared_ptr<rt::DisplayObject> fairy(int n) { return game.find("pers" + std::to_string(n) + "Btn"); }
+    std::vector<std::string> events() {
+        std::vector<std::string> out;
+        for (const auto& e : game.trace.all("event")) out.push_back(e.value("action", ""));
+        return out;
+    }
+    test::GameSession game;
+};
+
+TEST_F(PlayerSelect, PickingCrystaMakesHerTheChosenFairy) {
+    ASSERT_EQ(Repository::GAME_STATE, "playerSelectScreen");
+    EXPECT_FALSE(game.find("panouPers"));
+    game.tap("pers3Btn");
+    game.frames(20);
+    auto panel = game.find("panouPers");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->alpha(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(game.find("namePers"))->currentFrame(), 3);
+    EXPECT_EQ(fairy(3)->x(), 438);
+    EXPECT_EQ(fairy(3)->scaleX(), 1);
+    EXPECT_EQ(fairy(1)->alpha(), 0);
+    game.tap("selectBtn");
+    EXPECT_EQ(Repository::persSelected, 3);
+    EXPECT_EQ(events(), std::vector<std::string>{"levelSelected/Crysta"});
+    game.frames(90);
+    EXPECT_EQ(Repository::GAME_STATE, "villageScreen");
+}
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerSelect, GoingBackFromTheRowNamesTheFairyChosenBefore) {
+    game.tap("pers3Btn");
+    game.frames(20);
+    game.tap("selectBtn");
+    game.frames(90);
+    enterSelect();
+    game.tap("pers2Btn");
+    game.frames(20);
+    game.tap("closeBtn");
+    game.frames(20);
+    EXPECT_FALSE(game.find("panouPers"));
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(fairy(n)->alpha(), 1) << n;
+        EXPECT_EQ(fairy(n)->scaleX(), fairy(n)->number("iscaleX")) << n;
+        EXPECT_TRUE(fairy(n)->mouseEnabled()) << n;
+    }
+    game.tap("backBtn");
+    EXPECT_EQ(Repository::persSelected, 3);
+    EXPECT_EQ(events(), (std::vector<std::string>{"levelSelected/Crysta", "levelSelected/Crysta"}));
+    game.frames(90);
+    EXPECT_EQ(Repository::GAME_STATE, "villageScreen");
+}
+
+TEST_F(PlayerSelect, TheBackKeyLeavesWithoutTheTappedFairy) {
+    game.tap("pers2Btn");
+    game.frames(20);
+    game.back();
+    EXPECT_EQ(Repository::persSelected, 1);
+    EXPECT_EQ(events(), std::vector<std::string>{"levelSelected/Vivuva"});
+    game.frames(90);
+    EXPECT_EQ(Repository::GAME_STATE, "villageScreen");
+}
+
+TEST_F(PlayerSelect, TapsOnTheFadedFairiesDoNothing) {
+    auto one = fairy(1);
+    auto at = one->localToGlobal({0, -300});
+    game.tap("pers2Btn");
+    game.frames(20);
+    double x = fairy(2)->x();
+    int voices = static_cast<int>(game.trace.all("sound").size());
+    game.runtime.tap(at.x, at.y);
+    game.frames(20);
+    EXPECT_EQ(fairy(2)->x(), x);
+    EXPECT_EQ(one->alpha(), 0);
+    EXPECT_EQ(static_cast<int>(game.trace.all("sound").size()), voices);
+    game.tap("selectBtn");
+    EXPECT_EQ(Repository::persSelected, 2);
+}
+
+TEST_F(PlayerSelect, TheVoicesGoOnCountingAndStartAgainAfterTheLast) {
+    auto voices = [&] {
+        std::vector<std::string> out;
+        for (const auto& s : game.trace.all("sound"))
+            if (s.value("name", "").rfind("genericsound", 0) == 0) out.push_back(s.value("name", ""));
+        return out;
+    };
+    ASSERT_EQ(voices(), std::vector<std::string>{"genericsound1"});
+    int last = 1;
+    while (rt::library().hasSound("genericsound" + std::to_string(last + 1))) ++last;
+    for (int i = 0; i < last; ++i) {
+        game.tap("pers1Btn");
+        game.frames(20);
+        game.tap("closeBtn");
+        game.frames(20);
+    }
+    auto played = voices();
+    ASSERT_EQ(static_cast<int>(played.size()), last + 1);
+    for (int i = 0; i < last; ++i)
+        EXPECT_EQ(played[static_cast<std::size_t>(i)], "genericsound" + std::to_string(i + 1));
+    EXPECT_EQ(played.back(), "genericsound1");
+}
+
+TEST_F(PlayerSelect, WingsFlapAndEachFairyWearsHerRecord) {
+    auto wings = std::dynamic_pointer_cast<rt::Container>(fairy(2))->childByName("wings");
+    double a = wings->scaleX();
+    game.frames(10);
+    EXPECT_NE(wings->scaleX(), a);
+    EXPECT_LT(std::min(a, wings->scaleX()), 1);
+    auto figure = std::dynamic_pointer_cast<rt::Container>(fairy(2))->child<rt::Container>("figure");
+    EXPECT_TRUE(figure->childByName("hair14")->visible());
+    EXPECT_TRUE(figure->childByName("top24")->visible());
+    EXPECT_FALSE(figure->childByName("wings29")->visible());  // her own wings flap behind her
+}
+
+}  // namespace
