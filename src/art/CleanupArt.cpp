@@ -31,9 +31,9 @@ constexpr std::array<std::pair<double, double>, 10> kPimples{{{300, 392},
                                                               {266, 750},
                                                               {494, 680},
                                                               {454, 752},
-                                                              {322, 800},
-                                                              {384, 810},
-                                                              {440, 792}}};
+                                                              {338, 792},
+                                                              {392, 802},
+                                                              {240, 402}}};
 
 std::string num(double v) { return std::to_string(v); }
 

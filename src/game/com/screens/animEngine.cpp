@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 // The rules that differ between the three care screens, told apart by the game state.
-bool isHairScreen() { return Repository::GAME_STATE == "hairScreen"; }
-bool isHandScreen() { return Repository::GAME_STATE == "manicureAnimScreen"; }
+bool isHairScreen() { return Repository::GAME_STATE == state::HairScreen; }
+bool isHandScreen() { return Repository::GAME_STATE == state::ManicureAnimScreen; }
 bool typeThreeCounts() { return isHairScreen() || isHandScreen(); }
 bool removalCompletes() { return !isHandScreen(); }
 bool fadedObjectsVanish() { return !isHandScreen(); }

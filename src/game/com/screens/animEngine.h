@@ -21,6 +21,11 @@ namespace game {
 // The screen fills `myElementsArray` and `mySlider` before it joins the display. The
 // few reactions that belong to one screen only come through the hooks below; the
 // rest tells the screens apart by the game state, as the rules of the care screens do.
+//
+// A care screen is thus: its state set in its constructor, its step table, its slider
+// symbol linked to `specialSlider` and made with createSlider(), and artwork holding
+// `tranzition_mc`, `bgSlider`, `maskHolder_mc`, `soundHolder`, `pers`, `menuButtons`
+// and an overlay NAME + "Mask" (one frame per fairy) for every type-1 and type-2 tool.
 class animEngine : public GameScreen {
 public:
     static constexpr double PullDistance = 100;
