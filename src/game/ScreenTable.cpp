@@ -152,7 +152,7 @@ const std::vector<ScreenRow>& screenTable() {
          {{PuzzleScreen, screenBack<puzzleScreen, &puzzleScreen::backClicked>, Hidden{"moreGamesBtn"}},
           {PuzzleFirstScreen, screenBack<puzzleScreen, &puzzleScreen::closeFirstImage>},
           {MemoryCongratz}},
-         {"puzzleScreen", 0, {coverChild()}}},
+         {"puzzleScreen", 0, {coverChild(), menuBarChild(), moreGamesChild(), {"gameHolder"}, {"firstImage"}}}},
         {ScreenId::Jumper,
          "/jumper-screen",
          made<jumperScreen>,

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "PlatformJump/Game.h"
 #include "ScreenTable.h"
 #include "art/SymbolNames.h"
 #include "com/screens/cleanupScreen.h"
+#include "com/screens/puzzleScreen.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
 #include "com/utils/moreGamesButton.h"
@@ -38,6 +40,9 @@ std::vector<SymbolContract> collectContracts() {
     };
     // The care screens' shared symbols: the painted dot, the step strips and their points.
     for (auto& c : cleanupScreen::careContracts()) all.push_back(std::move(c));
+    // The mini-games' clips and panels.
+    for (auto& c : puzzleScreen::contracts()) all.push_back(std::move(c));
+    for (auto& c : Game::contracts()) all.push_back(std::move(c));
     // Several screens may share one symbol (the stand-ins): it is checked once.
     for (const auto& row : screenTable()) {
         bool known = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SymbolContracts.h"
 #include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/utils/BasicButon.h"
@@ -23,6 +24,24 @@ void setText(const std::shared_ptr<rt::Clip>& clip, const std::string& text) {
     if (auto field = inside<rt::Text>(clip, "txt_score")) field->setText(text);
 }
 }  // namespace
+
+std::vector<SymbolContract> Game::contracts() {
+    return {
+        {"Game", 0, {{"bg1"}, coverChild()}},
+        // One frame per fairy.
+        {"Character", 3, {{"wings"}}},
+        {"Cloud", 3},
+        {"Ground"},
+        {"Platform"},
+        {"PowerupBoost"},
+        {"LandEffect"},
+        {"trailChar"},
+        {"HUD", 0, {{"txt_score"}, {"slider"}}},
+        {"StartScreen", 0, {{"btn_play"}, {"villageBtn"}, moreGamesChild()}},
+        {"GameOverScreen", 0, {{"btn_again"}, {"villageBtn"}, moreGamesChild(), {"txt_score"}}},
+        {"ecranFinalMinigame", 0, {{"overScreen"}}},
+    };
+}
 
 Game::Game() {
     setName("Game");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LibraryCheck.h"
 #include "Physics/physics_collision.h"
 #include "runtime/core/Handle.h"
 #include "runtime/display/Clip.h"
@@ -25,6 +26,9 @@ public:
     void updateState();
     // One frame of the game (hooked to the display's frames once on the stage).
     void tick();
+
+    // What the game asks of the clips it creates.
+    static std::vector<SymbolContract> contracts();
 
     const int gameWidth = 720;
     const int gameHeight = 1280;

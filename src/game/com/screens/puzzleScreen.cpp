@@ -16,6 +16,13 @@ constexpr int PieceCount = 5;
 std::string pieceName(int i) { return "piece" + std::to_string(i); }
 }  // namespace
 
+std::vector<SymbolContract> puzzleScreen::contracts() {
+    // At least three pictures, so that a game shows three different ones.
+    SymbolContract board{"puzzleGameScreen", 3, {{"elem"}}};
+    for (int i = 1; i <= PieceCount; ++i) board.children.push_back({pieceName(i)});
+    return {board, {"congratzScreenPuzzle", 3, {{"nextGameBtn", 2}}}};
+}
+
 puzzleScreen::puzzleScreen(ScreenRoutes routes) : GameScreen("puzzleScreen"), routes_(std::move(routes)) {
     gameHolder_ = child<rt::Container>("gameHolder");
     if (!gameHolder_) {

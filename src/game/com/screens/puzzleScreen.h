@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "LibraryCheck.h"
 #include "com/screens/GameScreen.h"
 #include "runtime/core/Handle.h"
 
@@ -23,6 +24,9 @@ public:
     void closeFirstImage();
     // The congratulation panel's button.
     void closeCongratzScreen();
+
+    // What the puzzle asks of the symbols it creates.
+    static std::vector<SymbolContract> contracts();
 
     int currentLevelPuzzle = 1;
     int pieces = 5;
