@@ -126,3 +126,72 @@ TEST_F(FairyFigures, ContactSheetsOfTheFiguresAndTheEyes) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the wardrobe will ask of a figure, for every category it offers in that mode: a
+// clip for every variant the library holds (and its companion), a paint layer that takes
+// strokes for every painted key.
+TEST_F(FairyFigures, EveryVariantLayerAndCompanionTheWardrobeAsksForIsOnTheFigure) {
+    for (bool makeup : {false, true}) {
+        auto figure = rt::library().create(makeup ? "persMakeupFig" : "persDressupFig");
+        int variants = 0;
+        for (const auto& row : Repository::categories()) {
+            if (makeup ? !row.makeup : !row.dressup) continue;
+            for (int n = 1; n <= 3; ++n) {
+                std::string key = Repository::elementKey(row.name, n);
+                if (row.chosenBy == game::ChosenBy::Painting) {
+                    auto layer = figure->child<rt::Container>(key + "Holder");
+                    ASSERT_TRUE(layer) << key;
+                    EXPECT_TRUE(game::paintOf(*layer)) << key;
+                    EXPECT_GT(layer->localBounds().width, 0) << key;
+                    continue;
+                }
+                for (int i = 1; i <= 99; ++i) {
+                    std::string name = key + std::to_string(i);
+                    if (!rt::library().has(name)) continue;
+                    ++variants;
+                    EXPECT_TRUE(figure->childByName(name)) << (makeup ? "makeup " : "dress-up ") << name;
+                    if (rt::library().has(name + "Aux")) EXPECT_TRUE(figure->childByName(name + "Aux")) << name;
+                }
+            }
+        }
+        EXPECT_GT(variants, makeup ? 10 : 30);
+    }
+}
+
+// The dress-up and makeup figures of the three fairies on each screen shape, for review.
+TEST(FairyFigureShots, OnEveryScreenShape) {
+    for (auto [w, h] : {std::pair{720, 1280}, {1080, 2340}, {1536, 2048}}) {
+        Repository::resetToDefaults();
+        rt::RuntimeConfig config;
+        config.deviceWidth = w;
+        config.deviceHeight = h;
+        test::TestRuntime t(config);
+        art::registerAll(rt::library());
+        game::SetupPersData::setupPers();
+        rt::Handles flaps;
+        for (bool makeup : {false, true}) {
+            t.stage().removeChildren();
+            for (int n = 1; n <= 3; ++n) {
+                auto figure = rt::library().create(makeup ? "persMakeupFig" : "persDressupFig");
+                game::composeFigure(*figure, n, makeup ? Repository::makeupKeys(n) : Repository::dressupKeys(n), flaps);
+                if (makeup) figure->childByName("wing" + std::to_string(n))->setVisible(true);
+                figure->setScale(makeup ? 0.42 : 0.36);
+                figure->setPosition(120 + (n - 1) * 240, makeup ? 560 + (n - 1) * 330 : 440 + (n - 1) * 400);
+                t.stage().addChild(figure);
+            }
+            t.frames(3);
+            std::filesystem::create_directories("fairy_sheets");
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            rt::Renderer::renderStage(t.stage(), surface);
+            std::string file = std::string("fairy_sheets/") + (makeup ? "makeup_" : "dressup_") + std::to_string(w) +
+                               "x" + std::to_string(h) + ".png";
+            EXPECT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS);
+            cairo_surface_destroy(surface);
+        }
+    }
+    Repository::resetToDefaults();
+}
+
+}  // namespace

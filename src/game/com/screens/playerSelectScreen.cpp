@@ -41,6 +41,7 @@ void playerSelectScreen::setUp() {
         auto button = fairy(n);
         if (!button) continue;
         button->setMouseChildren(false);
+        button->setButtonMode(true);
         flaps_ += startWingFlap(button->childByName(art::select::Wings));
         button->setNumber("ix", button->x());
         button->setNumber("iy", button->y());
