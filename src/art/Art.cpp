@@ -19,6 +19,7 @@
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
 #include "art/VillageArt.h"
+#include "art/wardrobe/WardrobeArt.h"
 
 namespace art {
 
@@ -35,6 +36,7 @@ void registerAll(rt::Library& lib) {
     registerStandInArt(lib);
     registerFairyArt(lib);
     registerEyeArt(lib);
+    registerWardrobeArt(lib);
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);

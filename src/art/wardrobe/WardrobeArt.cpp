@@ -1,0 +1,10 @@
+#include "art/wardrobe/WardrobeArt.h"
+
+namespace art {
+
+void registerWardrobeArt(rt::Library& lib) {
+    wardrobe::registerHair(lib);
+    wardrobe::registerClothes(lib);
+}
+
+}  // namespace art
