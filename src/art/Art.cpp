@@ -19,6 +19,7 @@
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
 #include "art/VillageArt.h"
+#include "art/WardrobeRoomArt.h"
 #include "art/wardrobe/WardrobeArt.h"
 
 namespace art {
@@ -44,6 +45,7 @@ void registerAll(rt::Library& lib) {
     registerJumperFairyArt(lib);
     registerJumperArt(lib);
     registerPuzzleArt(lib);
+    registerWardrobeRoomArt(lib);
 }
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include "ScreenTable.h"
 #include "art/SymbolNames.h"
 #include "com/screens/cleanupScreen.h"
+#include "com/screens/dressupScreen.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
 #include "com/utils/moreGamesButton.h"
@@ -38,6 +39,8 @@ std::vector<SymbolContract> collectContracts() {
     };
     // The care screens' shared symbols: the painted dot, the step strips and their points.
     for (auto& c : cleanupScreen::careContracts()) all.push_back(std::move(c));
+    // The wardrobe's rows, its strip's clear button and backing, the brush and the figures.
+    for (auto& c : dressupScreen::wardrobeContracts()) all.push_back(std::move(c));
     // Several screens may share one symbol (the stand-ins): it is checked once.
     for (const auto& row : screenTable()) {
         bool known = false;

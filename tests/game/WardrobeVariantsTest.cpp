@@ -14,7 +14,7 @@
 #include "com/data/Repository.h"
 #include "com/data/SetupPersData.h"
 #include "com/utils/FigureComposer.h"
-#include "runtime/graphics/Renderer.h"
+#include "runtime/render/Renderer.h"
 #include "support/TestRuntime.h"
 
 using game::Repository;
