@@ -52,10 +52,11 @@ void pan(rt::Graphics& g, const rt::Paint& fill, std::uint32_t base) {
 
 void lipSwatch(rt::Clip& c, std::uint32_t colour) {
     auto& g = addShape(c);
-    pan(g, vertical(tint(colour, 0.3), colour, -kPan / 2, kPan / 2), colour);
-    // A glossy band across the top and a pressed heart in the middle.
-    g.beginFill(white, 0.3);
-    g.drawPath("M -44 -26 Q 0 -44 44 -26 L 44 -14 Q 0 -30 -44 -14 Z");
+    pan(g, vertical(tint(colour, 0.15), colour, -kPan / 2, kPan / 2), colour);
+    // A thin glossy band near the top (it lands as a glint on the upper lip) and a
+    // pressed heart in the middle.
+    g.beginFill(white, 0.22);
+    g.drawPath("M -44 -36 Q 0 -48 44 -36 L 44 -31 Q 0 -42 -44 -31 Z");
     g.endFill();
     g.lineStyle(3, tint(colour, 0.35), 0.8);
     heartPath(g, 0, 8, 36);

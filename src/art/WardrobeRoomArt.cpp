@@ -286,7 +286,8 @@ void variantIcon(rt::Clip& into, const std::string& category) {
     std::string symbol = category == "eye" ? "eyeA" : category;
     const rt::Library& lib = rt::library();
     std::string name = symbol + std::to_string(iconVariant(category));
-    if (!lib.has(name)) name = symbol + "1";
+    // Until the favourite is drawn, the first variant there is.
+    for (int i = 1; i <= 99 && !lib.has(name); ++i) name = symbol + std::to_string(i);
     std::shared_ptr<rt::Clip> icon = lib.has(name) ? lib.create(name) : nullptr;
     if (!icon) {
         auto& g = addShape(into);

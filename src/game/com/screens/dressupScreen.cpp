@@ -15,6 +15,7 @@
 #include "com/utils/WingFlap.h"
 #include "com/utils/publicMethods.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Shape.h"
 #include "runtime/library/Library.h"
 #include "tranzitionAnim.h"
 
@@ -151,8 +152,10 @@ void dressupScreen::buildStrip(const std::string& category) {
         if (auto clear = rt::library().tryCreate("clearCategory")) {
             clear->setName("clearCategory");
             strip_->addChild(clear);
-            clear->setY(clear->height() / 2);
-            height = clear->height();
+            // Its top at the column's origin, its middle on the column's axis.
+            rt::Rect own = clear->bounds(clear.get());
+            clear->setPosition(-(own.x + own.width / 2), -own.y);
+            height = own.height;
             listenToStripItem(clear, false);
             myClearBtn = clear;
             k = 1;
@@ -212,6 +215,13 @@ void dressupScreen::addStripItem(const std::shared_ptr<rt::DisplayObject>& item,
     height += h;
     item->setNumber("iscaleX", scale);
     item->setNumber("iscaleY", scale);
+    // A small finger tapping anywhere on a thumbnail means it, even where the drawing is
+    // open (the face inside a hairdo, the gap between two earrings).
+    if (auto* clip = dynamic_cast<rt::Container*>(item.get())) {
+        auto pad = std::make_shared<rt::Shape>();
+        pad->graphics().beginFill(0xFFFFFF, 0.01).drawRect(own.x, own.y, own.width, own.height).endFill();
+        clip->addChildAt(pad, 0);
+    }
 }
 
 void dressupScreen::listenToStripItem(const std::shared_ptr<rt::DisplayObject>& item, bool swatch) {
