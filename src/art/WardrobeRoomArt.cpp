@@ -82,7 +82,7 @@ void curtain(rt::Clip& c, double side) {
                    num(far + (inner - far) * f + side * 20) + " 500 " + num(far + (inner - far) * f - side * 10) +
                    " 1000");
     // The golden tie-back.
-    double tx = inner - side * 52;
+    double tx = inner + side * 40;
     g.lineStyle(4, shade(gold, 0.5));
     g.beginFill(vertical(tint(gold, 0.5), gold, 545, 580));
     g.drawRoundRect(tx - 46, 548, 92, 26, 13);
