@@ -13,6 +13,7 @@
 #include "art/JumperFairyArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
+#include "art/PaintSwatchArt.h"
 #include "art/PlayerSelectArt.h"
 #include "art/PuzzleArt.h"
 #include "art/SparkleArt.h"
@@ -38,6 +39,7 @@ void registerAll(rt::Library& lib) {
     registerFairyArt(lib);
     registerEyeArt(lib);
     registerWardrobeArt(lib);
+    registerPaintSwatchArt(lib);
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);

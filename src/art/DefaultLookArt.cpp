@@ -31,16 +31,6 @@ void fillV(rt::Graphics& g, std::uint32_t top, std::uint32_t bottom, double y0, 
     g.beginFill(vertical(top, bottom, y0, y1));
 }
 
-void gem(rt::Graphics& g, double x, double y, double r, std::uint32_t c) {
-    g.lineStyle(2, shade(c, 0.5));
-    g.beginFill(radial(tint(c, 0.6), c, x - r * 0.3, y - r * 0.3, r * 1.2));
-    g.drawCircle(x, y, r);
-    g.noLine();
-    g.beginFill(white, 0.8);
-    g.drawCircle(x - r * 0.35, y - r * 0.35, r * 0.3);
-    g.endFill();
-}
-
 // ---------------------------------------------------------------- hair
 
 struct HairTone {
@@ -179,216 +169,11 @@ void brows(rt::Graphics& g, std::uint32_t colour, double thickness, double arch)
 
 // ---------------------------------------------------------------- tiaras
 
-void tiaraHeart(rt::Graphics& g) {
-    g.lineStyle(3.5, goldLine);
-    fillV(g, tint(gold, 0.5), gold, -1040, -985);
-    g.drawPath(
-        "M -92 -990 Q -60 -1012 -40 -1008 L -30 -1036 L -12 -1014 L 0 -1056 L 12 -1014 L 30 -1036 "
-        "L 40 -1008 Q 60 -1012 92 -990 Q 0 -1010 -92 -990 Z");
-    g.endFill();
-    g.lineStyle(3, shade(raspberry, 0.4));
-    g.beginFill(vertical(tint(rose, 0.4), raspberry, -1040, -1008));
-    heartPath(g, 0, -1022, 26);
-    g.endFill();
-    gem(g, -30, -1030, 5, lavender);
-    gem(g, 30, -1030, 5, lavender);
-}
-
-void tiaraFlowers(rt::Graphics& g) {
-    g.lineStyle(4, shade(leaf, 0.4));
-    g.drawPath("M -140 -940 Q -80 -1030 0 -1034 Q 80 -1030 140 -940");
-    g.noLine();
-    for (auto [x, y, c] : {std::tuple{-130.0, -948.0, lemon},
-                           {-100.0, -998.0, rose},
-                           {-52.0, -1026.0, white},
-                           {0.0, -1036.0, lemon},
-                           {52.0, -1026.0, white},
-                           {100.0, -998.0, rose},
-                           {130.0, -948.0, lemon}}) {
-        g.lineStyle(2, shade(leaf, 0.3));
-        g.beginFill(leaf);
-        g.drawEllipse(x - 18, y - 4, 16, 9);
-        g.endFill();
-        flower(g, x, y, 15, c);
-    }
-}
-
-void tiaraCrystal(rt::Graphics& g) {
-    g.lineStyle(3.5, shade(violet, 0.3));
-    g.beginFill(rt::LinearGradient{{{0, white, 0.95}, {0.5, lavender, 0.95}, {1, lilac, 0.95}}, {0, -1110}, {0, -985}});
-    g.drawPath(
-        "M -96 -984 L -82 -1030 L -56 -1006 L -34 -1066 L -14 -1012 L 0 -1096 L 14 -1012 L 34 -1066 L 56 -1006 "
-        "L 82 -1030 L 96 -984 Q 0 -1004 -96 -984 Z");
-    g.endFill();
-    g.lineStyle(1.5, white, 0.8);
-    g.drawPath("M 0 -1090 L 0 -1014 M -34 -1060 L -30 -1010 M 34 -1060 L 30 -1010");
-    g.noLine();
-    g.lineStyle(2, shade(lemon, 0.4));
-    g.beginFill(lemon);
-    starPath(g, 0, -1112, 5, 18, 8);
-    g.endFill();
-    gem(g, 0, -1000, 9, violet);
-    gem(g, -52, -996, 6, lagoon);
-    gem(g, 52, -996, 6, lagoon);
-}
-
 // ---------------------------------------------------------------- earrings
-
-void earringsHearts(rt::Graphics& g) {
-    mirrored([&](double s) {
-        double x = s * fig::earX + s * 6, y = fig::earlobeY;
-        g.lineStyle(2.5, goldLine);
-        g.moveTo(x, y);
-        g.lineTo(x, y + 16);
-        g.beginFill(gold);
-        g.drawCircle(x, y, 5);
-        g.lineStyle(2.5, shade(raspberry, 0.4));
-        g.beginFill(vertical(tint(rose, 0.4), raspberry, y + 14, y + 40));
-        heartPath(g, x, y + 28, 24);
-        g.endFill();
-        g.noLine();
-        g.beginFill(white, 0.7);
-        g.drawCircle(x - 5, y + 23, 3);
-        g.endFill();
-    });
-}
-
-void earringsHoops(rt::Graphics& g) {
-    mirrored([&](double s) {
-        double x = s * fig::earX + s * 4, y = fig::earlobeY;
-        g.lineStyle(5, goldLine);
-        g.drawEllipse(x - 16, y, 32, 38);
-        g.lineStyle(2.5, gold);
-        g.drawEllipse(x - 16, y, 32, 38);
-        g.noLine();
-        gem(g, x, y + 38, 7, mint);
-    });
-}
-
-void earringsStars(rt::Graphics& g) {
-    mirrored([&](double s) {
-        double x = s * fig::earX + s * 6, y = fig::earlobeY;
-        g.lineStyle(2, shade(lemon, 0.45));
-        g.beginFill(lemon);
-        starPath(g, x, y, 5, 12, 5);
-        g.endFill();
-        g.lineStyle(2, goldLine);
-        g.moveTo(x, y + 8);
-        g.lineTo(x, y + 24);
-        g.lineStyle(2.5, shade(lilac, 0.45));
-        g.beginFill(rt::LinearGradient{{{0, white, 1}, {1, lilac, 1}}, {x, y + 22}, {x, y + 52}});
-        g.drawPath("M " + std::to_string(x) + " " + std::to_string(y + 22) + " l 9 14 l -9 18 l -9 -18 Z");
-        g.endFill();
-        g.noLine();
-    });
-}
 
 // ---------------------------------------------------------------- clothes
 
-// Vivuva's gloves: short white lace with a rose bow at each wrist.
-void glovesLace(rt::Graphics& g) {
-    mirrored([&](double s) {
-        g.lineStyle(3.5, shade(lavender, 0.45));
-        fillV(g, white, tint(lavender, 0.5), -420, -346);
-        g.moveTo(s * 148, -420);
-        g.cubicTo(s * 146, -380, s * 156, -346, s * 174, -346);
-        g.cubicTo(s * 192, -346, s * 196, -380, s * 188, -424);
-        g.closePath();
-        g.moveTo(s * 156, -394);
-        g.cubicTo(s * 144, -386, s * 142, -372, s * 150, -366);
-        g.cubicTo(s * 158, -364, s * 162, -378, s * 164, -386);
-        g.closePath();
-        g.endFill();
-        g.lineStyle(1.5, shade(lavender, 0.4), 0.6);
-        g.drawPath(s < 0 ? "M -150 -404 Q -168 -398 -188 -408" : "M 150 -404 Q 168 -398 188 -408");
-        g.lineStyle(2.5, shade(raspberry, 0.35));
-        g.beginFill(rose);
-        double bx = s * 168, by = -418;
-        g.moveTo(bx, by);
-        g.curveTo(bx - 16, by - 14, bx - 18, by + 2);
-        g.curveTo(bx - 10, by + 10, bx, by);
-        g.curveTo(bx + 16, by - 14, bx + 18, by + 2);
-        g.curveTo(bx + 10, by + 10, bx, by);
-        g.endFill();
-        g.noLine();
-    });
-}
-
 // ---------------------------------------------------------------- shoes
-
-void shoeSole(rt::Graphics& g, double s, std::uint32_t light, std::uint32_t base, std::uint32_t line, double top) {
-    g.lineStyle(3.5, line);
-    fillV(g, light, base, top, 6);
-    g.moveTo(s * 24, top);
-    g.cubicTo(s * 18, -10, s * 26, 8, s * 50, 8);
-    g.cubicTo(s * 76, 8, s * 84, -4, s * 72, -18);
-    g.cubicTo(s * 64, -26, s * 60, top + 6, s * 58, top);
-    g.closePath();
-    g.endFill();
-}
-
-void shoesBallet(rt::Graphics& g) {
-    mirrored([&](double s) {
-        shoeSole(g, s, tint(rose, 0.4), rose, shade(raspberry, 0.4), -30);
-        g.lineStyle(2.5, shade(raspberry, 0.4));
-        g.beginFill(blush);
-        g.drawEllipse(s * 48 - 9, -20, 18, 12);
-        g.endFill();
-        g.lineStyle(2, shade(raspberry, 0.4));
-        g.drawPath(s < 0 ? "M -30 -30 L -34 -60 M -56 -30 L -50 -60" : "M 30 -30 L 34 -60 M 56 -30 L 50 -60");
-        g.noLine();
-        shine(g, s * 40, -12, 14, 6, 0.5);
-    });
-}
-
-void shoesBoots(rt::Graphics& g) {
-    mirrored([&](double s) {
-        g.lineStyle(3.5, shade(leaf, 0.5));
-        fillV(g, tint(mint, 0.3), mix(mint, leaf, 0.5), -110, 6);
-        g.moveTo(s * 22, -110);
-        g.lineTo(s * 24, -20);
-        g.cubicTo(s * 20, -6, s * 28, 8, s * 50, 8);
-        g.cubicTo(s * 78, 8, s * 86, -6, s * 72, -20);
-        g.cubicTo(s * 62, -30, s * 58, -60, s * 60, -110);
-        g.cubicTo(s * 48, -116, s * 34, -116, s * 22, -110);
-        g.closePath();
-        g.endFill();
-        // A folded cuff with a leaf.
-        g.beginFill(tint(lemon, 0.3));
-        g.drawRoundRect(s * 41 - 22, -118, 44, 20, 10);
-        g.endFill();
-        g.lineStyle(2, shade(leaf, 0.45));
-        g.beginFill(leaf);
-        g.drawEllipse(s * 48 - 8, -112, 18, 9);
-        g.endFill();
-        g.lineStyle(2, shade(leaf, 0.5), 0.6);
-        g.drawPath(s < 0 ? "M -32 -80 L -50 -74 M -32 -60 L -50 -54" : "M 32 -80 L 50 -74 M 32 -60 L 50 -54");
-        g.noLine();
-        shine(g, s * 36, -70, 8, 24, 0.35);
-    });
-}
-
-void shoesCrystal(rt::Graphics& g) {
-    mirrored([&](double s) {
-        shoeSole(g, s, white, lavender, shade(violet, 0.35), -34);
-        g.lineStyle(3, shade(violet, 0.35));
-        g.drawPath(s < 0 ? "M -26 -34 Q -42 -44 -58 -34" : "M 26 -34 Q 42 -44 58 -34");
-        g.noLine();
-        gem(g, s * 50, -18, 7, lilac);
-        g.beginFill(white, 0.9);
-        twinklePath(g, s * 30, -12, 6);
-        g.endFill();
-    });
-}
-
-void defineIfMissing(rt::Library& lib, const std::string& name, std::function<void(rt::Graphics&)> draw) {
-    if (lib.has(name)) return;
-    lib.defineArt(name, [draw = std::move(draw)](rt::Clip& c) {
-        auto s = makeShape();
-        draw(s->graphics());
-        c.addChild(s);
-    });
-}
 
 }  // namespace
 
@@ -408,22 +193,7 @@ void drawDefaultBrows(rt::Graphics& g, int fairy) {
         brows(g, 0x6B3A3A, 7, 9);
 }
 
-void registerDefaultLookArt(rt::Library& lib) {
-    defineIfMissing(lib, "eyebrows14", [](rt::Graphics& g) { drawDefaultBrows(g, 1); });
-    defineIfMissing(lib, "eyebrows13", [](rt::Graphics& g) { drawDefaultBrows(g, 2); });
-    defineIfMissing(lib, "tiara5", tiaraHeart);
-    defineIfMissing(lib, "tiara13", tiaraFlowers);
-    defineIfMissing(lib, "tiara28", tiaraCrystal);
-    defineIfMissing(lib, "earrings11", earringsHearts);
-    defineIfMissing(lib, "earrings27", earringsHoops);
-    defineIfMissing(lib, "earrings10", earringsStars);
-    defineIfMissing(lib, "manusi10", glovesLace);
-    defineIfMissing(lib, "shoes1", shoesBallet);
-    defineIfMissing(lib, "shoes2", shoesBoots);
-    defineIfMissing(lib, "shoes3", shoesCrystal);
-    defineIfMissing(lib, "wings32", [](rt::Graphics& g) { drawFairyWings(g, 1); });
-    defineIfMissing(lib, "wings29", [](rt::Graphics& g) { drawFairyWings(g, 2); });
-    defineIfMissing(lib, "wings22", [](rt::Graphics& g) { drawFairyWings(g, 3); });
-}
+// Every default-look variant now comes from the wardrobe's own tables (art/wardrobe/).
+void registerDefaultLookArt(rt::Library&) {}
 
 }  // namespace art

@@ -91,12 +91,15 @@ TEST_F(FairyFigures, TheMakeupCloseUpHasEachFairysOwnWingsAndNoWingVariants) {
     }
 }
 
-TEST_F(FairyFigures, EveryFairyHasAFullRowOfEyesNumberedWithoutGaps) {
-    EXPECT_GE(art::eyeVariantCount(), 10);
-    for (char letter : {'A', 'B', 'C'}) {
-        for (int v = 1; v <= art::eyeVariantCount(); ++v)
-            EXPECT_TRUE(rt::library().has("eye" + std::string(1, letter) + std::to_string(v)));
-        EXPECT_FALSE(rt::library().has("eye" + std::string(1, letter) + std::to_string(art::eyeVariantCount() + 1)));
+TEST_F(FairyFigures, EveryFairyHasFullRowsOfHerOwnVariantsNumberedWithoutGaps) {
+    for (const char* key : {"eye", "lips", "eyelashes"}) {
+        for (char letter : {'A', 'B', 'C'}) {
+            std::string category = key + std::string(1, letter);
+            int count = 0;
+            while (rt::library().has(category + std::to_string(count + 1))) ++count;
+            EXPECT_GE(count, 10) << category;
+            for (int v = count + 2; v <= 99; ++v) EXPECT_FALSE(rt::library().has(category + std::to_string(v))) << v;
+        }
     }
 }
 
@@ -123,6 +126,21 @@ TEST_F(FairyFigures, ContactSheetsOfTheFiguresAndTheEyes) {
     }
     t.frames(1);
     writeSheet("eyes.png");
+    // Each fairy's lip and lash swatches, a row each.
+    t.stage().removeChildren();
+    int row = 0;
+    for (const char* key : {"lips", "eyelashes"}) {
+        for (int n = 1; n <= 3; ++n, ++row) {
+            for (int v = 1; v <= 99; ++v) {
+                auto swatch = rt::library().tryCreate(key + std::string(1, art::fairyLetter(n)) + std::to_string(v));
+                if (!swatch) break;
+                swatch->setPosition(-300 + (v - 1) * 100, 100 + row * 120);
+                t.stage().addChild(swatch);
+            }
+        }
+    }
+    t.frames(1);
+    writeSheet("swatches.png");
 }
 
 }  // namespace

@@ -33,9 +33,14 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {"hair", 16, {-80, -980, 160, 260}, 200, true},  {"overtop", 28, {-40, -680, 80, 200}, 150, false},
-    {"top", 24, {-40, -640, 80, 200}, 150, false},   {"bottom", 16, {-40, -460, 80, 260}, 120, false},
-    {"dress", 24, {-40, -560, 80, 360}, 250, false},
+    {"hair", 16, {-80, -980, 160, 260}, 200, true},    {"overtop", 28, {-40, -680, 80, 200}, 150, false},
+    {"top", 24, {-40, -640, 80, 200}, 150, false},     {"bottom", 16, {-40, -460, 80, 260}, 120, false},
+    {"dress", 24, {-40, -560, 80, 360}, 250, false},   {"tiara", 28, {-60, -1120, 120, 200}, 60, true},
+    {"earrings", 28, {-20, -810, 40, 80}, 240, true},  {"eyebrows", 14, {-10, -890, 20, 50}, 100, true},
+    {"necklace", 16, {-30, -700, 60, 140}, 50, false}, {"bracelet", 12, {-20, -440, 40, 80}, 300, false},
+    {"wings", 32, {-20, -760, 40, 320}, 350, false},   {"bag", 12, {-260, -600, 520, 400}, 60, false},
+    {"manusi", 12, {-20, -470, 40, 160}, 320, false},  {"shoes", 12, {-20, -120, 40, 140}, 100, false},
+    {"magic", 12, {-300, -700, 600, 500}, 80, false},  {"flowers", 12, {-300, -1100, 600, 900}, 60, false},
 };
 
 class WardrobeVariants : public ::testing::Test {
@@ -189,7 +194,7 @@ TEST_F(WardrobeVariants, SampleOutfitsOnEachFairy) {
         t.stage().removeChildren();
         auto& bg = art::addShape(t.stage());
         bg.beginFill(art::vertical(0xDCCBFF, 0xFFC2D9, 0, 1280));
-        bg.drawRect(0, 0, 1440, 1280);
+        bg.drawRect(-360, 0, 1440, 1280);
         bg.endFill();
         for (int k = 0; k < 4; ++k) {
             const Outfit& o = outfits[(k + n) % 4];

@@ -34,13 +34,13 @@ rt::Graphics& Sketch::g() {
     return pieces_.back().g;
 }
 
-void Sketch::pair(double x, double y, const std::function<void(rt::Graphics&)>& side) {
+void Sketch::pair(double x, double y, const std::function<void(rt::Graphics&)>& side, double scale) {
     Piece a;
-    a.x = x, a.y = y, a.origin = false;
+    a.x = x, a.y = y, a.sx = scale, a.sy = scale, a.origin = false;
     side(a.g);
     Piece b;
     b.g.replay(a.g.commands());
-    b.x = -x, b.y = y, b.sx = -1, b.origin = false;
+    b.x = -x, b.y = y, b.sx = -scale, b.sy = scale, b.origin = false;
     pieces_.push_back(std::move(a));
     pieces_.push_back(std::move(b));
 }

@@ -35,8 +35,8 @@ class Sketch {
 public:
     // The piece to draw on now, at the figure's origin, above everything drawn so far.
     rt::Graphics& g();
-    // Draws `side` once around (0, 0) and shows it at (x, y) and mirrored at (-x, y).
-    void pair(double x, double y, const std::function<void(rt::Graphics&)>& side);
+    // Draws `side` once around (0, 0) and shows it at (x, y) and mirrored at (-x, y), scaled.
+    void pair(double x, double y, const std::function<void(rt::Graphics&)>& side, double scale = 1);
     // Draws `side` once around (0, 0) and shows it at (x, y), scaled.
     void at(double x, double y, double scale, const std::function<void(rt::Graphics&)>& draw);
     bool empty() const;

@@ -8,6 +8,9 @@ namespace art::wardrobe {
 
 void registerHair(rt::Library& lib);
 void registerClothes(rt::Library& lib);
+void registerJewellery(rt::Library& lib);
+void registerWings(rt::Library& lib);
+void registerAccessories(rt::Library& lib);
 
 }  // namespace art::wardrobe
 
