@@ -298,3 +298,138 @@ BENCHMARK(cleanupPainting)
     ->Args({1536, 2048, 300})
     ->Args({1080, 2340, 600})
     ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The wardrobe from the hub, in the mode of `hubButton`, with the category `category`
+// open and its column rolled in: the starting point of the wardrobe's busiest moments.
+void openWardrobe(rt::Runtime& runtime, const char* hubButton, const char* category) {
+    game::launch();
+    play(runtime, 3);
+    tapNamed(runtime, "playBtn", 90);
+    tapNamed(runtime, hubButton, 90);
+    tapNamed(runtime, category, 35);
+}
+
+// The longest column there is: the category with the most thumbnails drawn.
+const char* longestColumn(rt::Runtime& runtime) {
+    const char* best = "overtop";
+    int most = 0;
+    for (const char* category : {"wings", "overtop", "tiara", "earrings", "dress", "top"}) {
+        int n = 0;
+        while (runtime.library().has(category + std::to_string(n + 1))) ++n;
+        if (n > most) most = n, best = category;
+    }
+    return best;
+}
+
+// Steps and draws `frames` frames after `each` moves the finger, timing the whole frame:
+// the game's step (where painting happens) and the drawing.
+template <class Each>
+void timeFrames(rt::Runtime& runtime, cairo_surface_t* target, rt::RasterCache& cache, int frames, Each each,
+                double& worst, double& total, int& count) {
+    for (int i = 0; i < frames; ++i) {
+        each(i);
+        auto start = Clock::now();
+        runtime.step();
+        rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        worst = std::max(worst, ms), total += ms, ++count;
+    }
+}
+
+void report(benchmark::State& state, double worst, double total, int frames) {
+    state.counters["worst_ms"] = worst;
+    state.counters["mean_ms"] = total / frames;
+    state.counters["of_budget"] = worst / (1000.0 / 30.0);
+}
+
+// The dress-up's longest column dragged up by a finger, let go, thrown and sprung back.
+void wardrobeColumnScroll(benchmark::State& state) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    double worst = 0, total = 0;
+    int frames = 0, items = 0;
+    for (auto _ : state) {
+        rt::RuntimeConfig config;
+        config.deviceWidth = w, config.deviceHeight = h;
+        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+        game::launch();
+        play(runtime, 3);
+        tapNamed(runtime, "playBtn", 90);
+        tapNamed(runtime, "dressupBtn", 90);
+        const char* category = longestColumn(runtime);
+        auto button = runtime.stage().findByName(category);
+        if (auto row = button ? button->parentPtr() : nullptr) row->setX(360 - button->x());
+        play(runtime, 1);
+        tapNamed(runtime, category, 35);
+        auto column = runtime.stage().findByName("mySlider");
+        items = int(std::dynamic_pointer_cast<rt::Container>(column)->numChildren()) - 1;  // less the backing
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        rt::RasterCache cache;
+        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        auto& stage = runtime.stage();
+        stage.post(rt::input::PointerDown{640, 1000});
+        timeFrames(
+            runtime, target, cache, 60,
+            [&](int i) {
+                if (i < 20)
+                    stage.post(rt::input::PointerMove{640, 1000 - 30.0 * (i + 1)});
+                else if (i == 20)
+                    stage.post(rt::input::PointerUp{640, 400});
+            },
+            worst, total, frames);
+        cairo_surface_destroy(target);
+    }
+    report(state, worst, total, frames);
+    state.counters["items"] = items;
+}
+
+// A lipstick stroke dragged across the close-up's lips, one line a frame.
+void wardrobeStroke(benchmark::State& state) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    double worst = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        rt::RuntimeConfig config;
+        config.deviceWidth = w, config.deviceHeight = h;
+        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+        openWardrobe(runtime, "makeupBtn", "lips");
+        tapNamed(runtime, "lipsA2", 3);
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        rt::RasterCache cache;
+        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        auto& stage = runtime.stage();
+        auto brush = stage.findByName("drawElem")->bounds().centre();
+        stage.post(rt::input::PointerDown{brush.x, brush.y});
+        runtime.step();
+        // Back and forth over the lips (the mouth at 300, 571; the tip 61 left of and 130
+        // above the finger), as a child colours them in.
+        timeFrames(
+            runtime, target, cache, 40,
+            [&](int i) {
+                double t = (i % 20) / 19.0;
+                double x = i < 20 ? 333 + 56 * t : 389 - 56 * t;
+                stage.post(rt::input::PointerMove{x, i < 20 ? 701.0 : 709.0});
+            },
+            worst, total, frames);
+        stage.post(rt::input::PointerUp{333, 709});
+        runtime.step();
+        cairo_surface_destroy(target);
+    }
+    report(state, worst, total, frames);
+}
+
+}  // namespace
+
+BENCHMARK(wardrobeColumnScroll)
+    ->Args({720, 1280})
+    ->Args({1080, 2340})
+    ->Args({1536, 2048})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(wardrobeStroke)
+    ->Args({720, 1280})
+    ->Args({1080, 2340})
+    ->Args({1536, 2048})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
 #include "art/VillageArt.h"
+#include "art/WardrobeRoomArt.h"
 #include "art/wardrobe/WardrobeArt.h"
 
 namespace art {
@@ -46,6 +47,7 @@ void registerAll(rt::Library& lib) {
     registerJumperFairyArt(lib);
     registerJumperArt(lib);
     registerPuzzleArt(lib);
+    registerWardrobeRoomArt(lib);
 }
 
 }  // namespace art

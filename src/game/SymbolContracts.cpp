@@ -6,6 +6,7 @@
 #include "ScreenTable.h"
 #include "art/SymbolNames.h"
 #include "com/screens/cleanupScreen.h"
+#include "com/screens/dressupScreen.h"
 #include "com/screens/puzzleScreen.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
@@ -31,7 +32,10 @@ std::vector<SymbolContract> collectContracts() {
         {n::MenuBarSymbol,
          0,
          {{n::BlackScreen}, {n::MenuBtn, 2}, {n::RateBtn}, {n::SoundBtn, 2}, {n::SaveBtn}, {n::BackBtn, 2}}},
-        {n::QuitPanelSymbol, 0, {button(n::YesBtn), button(n::NoBtn)}, {{n::QuitLeaveGameLabel}, {n::QuitBackToStartLabel}}},
+        {n::QuitPanelSymbol,
+         0,
+         {button(n::YesBtn), button(n::NoBtn)},
+         {{n::QuitLeaveGameLabel}, {n::QuitBackToStartLabel}}},
         {n::MiniGamePanelSymbol, 0, {button(n::PuzzleBtn), button(n::JumperBtn), button(n::CloseBtn)}},
         // Frame 2 is its "saved" look.
         {n::PictureSavedSymbol, 2},
@@ -43,6 +47,8 @@ std::vector<SymbolContract> collectContracts() {
     // The mini-games' clips and panels.
     for (auto& c : puzzleScreen::contracts()) all.push_back(std::move(c));
     for (auto& c : Game::contracts()) all.push_back(std::move(c));
+    // The wardrobe's rows, its strip's clear button and backing, the brush and the figures.
+    for (auto& c : dressupScreen::wardrobeContracts()) all.push_back(std::move(c));
     // Several screens may share one symbol (the stand-ins): it is checked once.
     for (const auto& row : screenTable()) {
         bool known = false;
