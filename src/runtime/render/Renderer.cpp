@@ -286,6 +286,9 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
     if (alpha <= 0) return;
     cairo_t* cr = pass.cr;
     Matrix m = parentToTarget * o.localMatrix();
+    // A flat object covers nothing; drawing it would put cairo into an error state that
+    // silently ends every later drawing of the frame.
+    if (!m.invertible()) return;
     const DisplayObject* mask = maskRoot ? nullptr : o.mask().get();
     bool isContainer = dynamic_cast<const Container*>(&o) != nullptr;
 
