@@ -131,6 +131,62 @@ TEST_F(WardrobeVariants, WingsAreSymmetricSoTheyFlapInPlace) {
     }
 }
 
+// The share of the pixels of a box (figure units), or of the oval inside it, that a symbol
+// covers, drawn at scale 1.
+double coverage(const std::string& symbol, rt::Rect box, bool oval = false) {
+    auto clip = rt::library().create(symbol);
+    const int w = int(box.width), h = int(box.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    rt::Renderer::renderContent(cr, *clip, rt::Matrix::translation(-box.x, -box.y));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int covered = 0, counted = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double dx = (x + 0.5) / w * 2 - 1, dy = (y + 0.5) / h * 2 - 1;
+            if (oval && dx * dx + dy * dy > 1) continue;
+            ++counted;
+            if (data[y * stride + x * 4 + 3] > 40) ++covered;  // alpha of a premultiplied ARGB pixel
+        }
+    cairo_surface_destroy(surface);
+    return double(covered) / counted;
+}
+
+// Hair frames the face: nothing of it lies over either eye, whatever its fringe or length.
+// At most the tip of a curl may touch the outer corner (Crysta's puffs do, by a few pixels,
+// under her lashes); a fringe hanging into the eyes covers far more.
+TEST_F(WardrobeVariants, NoHairdoCoversTheEyes) {
+    const double w = fig::eyeWidth, h = fig::eyeHeight;
+    for (int i = 1; rt::library().has("hair" + std::to_string(i)); ++i)
+        for (double s : {-1.0, 1.0}) {
+            rt::Rect eye{s * fig::eyeX - w / 2, fig::eyeY - h / 2, w, h};
+            EXPECT_LT(coverage("hair" + std::to_string(i), eye, true), 0.05)
+                << "hair" << i << (s < 0 ? " right" : " left");
+        }
+}
+
+// Any top meets any bottom: every top reaches down over the waistband, every bottom's
+// band starts at the waist, so no gap shows between the two.
+TEST_F(WardrobeVariants, EveryTopMeetsEveryBottomAtTheWaist) {
+    for (int i = 1; rt::library().has("top" + std::to_string(i)); ++i) {
+        auto top = rt::library().create("top" + std::to_string(i));
+        rt::Rect b = top->bounds(top.get());
+        EXPECT_GE(b.bottom(), -504) << "top" << i << " ends at " << b.bottom();
+        EXPECT_LE(b.top(), fig::shoulderY) << "top" << i;
+    }
+    for (int i = 1; rt::library().has("bottom" + std::to_string(i)); ++i) {
+        auto bottom = rt::library().create("bottom" + std::to_string(i));
+        rt::Rect b = bottom->bounds(bottom.get());
+        EXPECT_LE(b.top(), -500) << "bottom" << i << " starts at " << b.top();
+        // Its band covers the waist across the body's width.
+        EXPECT_GT(coverage("bottom" + std::to_string(i), {-fig::waistWidth / 2, -490, fig::waistWidth, 10}), 0.95)
+            << "bottom" << i;
+    }
+}
+
 // One sheet per category: every variant as the strip shows it (the symbol scaled into one
 // item), then every variant worn, the fairies taking turns.
 TEST_F(WardrobeVariants, ContactSheetsOfEveryCategory) {

@@ -324,7 +324,7 @@ void drawBag(Sketch& sk, int i) {
             break;
     }
     g.noLine();
-    shine(g, hx - 20, -300, 16, 10, 0.4);
+    if (r.kind == Bag::Heart || r.kind == Bag::Round || r.kind == Bag::Shell) shine(g, hx - 20, -304, 16, 10, 0.4);
 }
 
 // ---------------------------------------------------------------- magic
@@ -347,7 +347,7 @@ void drawWand(Sketch& sk, int i) {
     const WandRow& r = kWands[i - 1];
     rt::Graphics& g = sk.g();
     // In her right hand (the viewer's left), tipped outward.
-    const double hx = -174, hy = -368, tx = -250, ty = -590;
+    const double hx = -174, hy = -368, tx = -246, ty = -576;
     const Tone stick = r.metal == 1 ? silver() : gold();
     if (r.kind != Wand::Orb) {
         g.lineStyle(10, stick.line);
@@ -366,7 +366,8 @@ void drawWand(Sketch& sk, int i) {
         }
         g.noLine();
     }
-    glow(g, tx, ty, 80, tint(r.colour, 0.3), 0.5);
+    const double gx = r.kind == Wand::Orb ? hx : tx, gy = r.kind == Wand::Orb ? hy - 76 : ty;
+    glow(g, gx, gy, 64, tint(r.colour, 0.3), 0.5);
     g.lineStyle(4, shade(r.colour, 0.45));
     g.beginFill(radial(tint(r.colour, 0.6), r.colour, tx - 10, ty - 10, 50));
     switch (r.kind) {
@@ -380,16 +381,16 @@ void drawWand(Sketch& sk, int i) {
                        std::to_string(ty - 20) + " " + std::to_string(tx + 10) + " " + std::to_string(ty - 44) + " Z");
             break;
         case Wand::Sceptre:
-            g.drawPath("M " + std::to_string(tx) + " " + std::to_string(ty - 56) + " L " + std::to_string(tx + 26) +
-                       " " + std::to_string(ty) + " L " + std::to_string(tx) + " " + std::to_string(ty + 40) + " L " +
-                       std::to_string(tx - 26) + " " + std::to_string(ty) + " Z");
+            g.drawPath("M " + std::to_string(tx) + " " + std::to_string(ty - 74) + " L " + std::to_string(tx + 34) +
+                       " " + std::to_string(ty) + " L " + std::to_string(tx) + " " + std::to_string(ty + 46) + " L " +
+                       std::to_string(tx - 34) + " " + std::to_string(ty) + " Z");
             break;
         case Wand::Bubble:
             g.endFill();
             g.lineStyle(8, shade(r.colour, 0.3));
-            g.drawCircle(tx, ty, 36);
+            g.drawCircle(tx, ty, 46);
             g.lineStyle(4, tint(r.colour, 0.4));
-            g.drawCircle(tx, ty, 36);
+            g.drawCircle(tx, ty, 46);
             g.noLine();
             for (auto [bx, by, br] :
                  {std::tuple{tx + 50, ty - 40, 16.0}, {tx + 20, ty - 80, 11.0}, {tx - 40, ty - 70, 9.0}}) {
@@ -401,13 +402,13 @@ void drawWand(Sketch& sk, int i) {
             break;
         case Wand::Orb:
             // A glowing ball floating over her open hand.
-            g.drawCircle(hx, hy - 70, 40);
+            g.drawCircle(hx, hy - 76, 50);
             break;
     }
     g.endFill();
     g.noLine();
     g.beginFill(white, 0.9);
-    const double sx = r.kind == Wand::Orb ? hx : tx, sy = r.kind == Wand::Orb ? hy - 70 : ty;
+    const double sx = gx, sy = gy;
     twinklePath(g, sx - 12, sy - 12, 9);
     twinklePath(g, sx + 44, sy - 30, 12);
     twinklePath(g, sx - 40, sy + 30, 8);
