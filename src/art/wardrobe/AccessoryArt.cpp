@@ -157,46 +157,55 @@ const std::vector<GloveRow> kGloves = {
     {Glove::Fingerless, 3, Motif::Stars}, {Glove::Cuffed, 11, Motif::Gems},
 };
 
-// Her left hand, a little larger than the skin so the glove covers it.
-void hand(rt::Graphics& g) {
-    g.moveTo(148, -416);
-    g.cubicTo(146, -380, 156, -344, 174, -344);
-    g.cubicTo(194, -344, 198, -378, 190, -418);
-    g.closePath();
-    g.moveTo(156, -396);
-    g.cubicTo(142, -386, 140, -370, 150, -364);
-    g.cubicTo(158, -362, 164, -378, 166, -388);
-    g.closePath();
-}
-
 void glove(rt::Graphics& g, const GloveRow& r, const Tone& t) {
     g.lineStyle(3.5, t.line);
-    g.beginFill(vertical(t.light, t.base, -560, -344));
-    if (r.kind == Glove::Opera) g.drawPath("M 108 -560 L 138 -572 L 156 -524 L 188 -416 L 150 -410 L 124 -512 Z");
+    // Each part is its own fill, so where they overlap (the thumb on the palm, the hand on
+    // the cuff) the later one covers instead of cutting a hole.
+    auto part = [&](const char* path) {
+        g.beginFill(vertical(t.light, t.base, -560, -344));
+        g.drawPath(path);
+    };
+    if (r.kind == Glove::Opera)
+        part("M 108 -560 L 138 -572 L 156 -524 L 188 -410 L 150 -404 L 124 -512 Z");
+    else if (r.kind != Glove::Mitten)
+        // Up the forearm, so a pair still reads as gloves in the strip.
+        part("M 132 -472 L 166 -482 L 189 -410 L 149 -404 Z");
     if (r.kind == Glove::Mitten) {
-        g.drawPath("M 146 -420 C 138 -380 150 -336 176 -336 C 204 -336 206 -380 194 -424 Z");
-        g.drawPath("M 154 -400 C 136 -394 134 -370 146 -362 C 156 -358 164 -376 166 -388 Z");
+        part("M 154 -400 C 136 -394 134 -370 146 -362 C 156 -358 164 -376 166 -388 Z");
+        part("M 146 -420 C 138 -380 150 -336 176 -336 C 204 -336 206 -380 194 -424 Z");
     } else if (r.kind == Glove::Fingerless) {
-        g.drawPath("M 148 -416 C 146 -396 150 -378 156 -370 L 188 -374 C 194 -390 194 -404 190 -418 Z");
+        part("M 148 -416 C 146 -396 150 -378 156 -370 L 188 -374 C 194 -390 194 -404 190 -418 Z");
     } else {
-        hand(g);
+        part("M 156 -396 C 142 -386 140 -370 150 -364 C 158 -362 164 -378 166 -388 Z");
+        part("M 148 -416 C 146 -380 156 -344 174 -344 C 194 -344 198 -378 190 -418 Z");
     }
     g.endFill();
     g.noLine();
     switch (r.kind) {
         case Glove::Lace:
             g.lineStyle(1.5, t.line, 0.6);
-            g.drawPath("M 150 -404 Q 168 -398 188 -408 M 152 -390 Q 170 -384 188 -392");
+            g.drawPath(
+                "M 150 -404 Q 168 -398 188 -408 M 152 -390 Q 170 -384 188 -392 M 138 -456 Q 154 -458 170 -466 "
+                "M 142 -440 Q 158 -442 175 -450");
             g.noLine();
+            frill(g, {{{130, -474}}, {{148, -480}}, {{167, -484}}}, 5, t);
             bow(g, 168, -420, 34, toneOf(r.tone == 13 ? rose : t.trim, white));
             break;
         case Glove::Cuffed:
-        case Glove::Mitten:
+            // A ruffled cuff round the top.
             g.lineStyle(3, t.line);
-            g.beginFill(r.kind == Glove::Mitten ? white : t.trim);
-            g.drawRoundRect(142, -434, 56, 22, 11);
+            g.beginFill(t.trim);
+            g.drawPath(
+                "M 126 -474 Q 130 -494 146 -486 Q 154 -502 166 -490 Q 180 -498 176 -476 Q 172 -462 150 -466 "
+                "Q 130 -458 126 -474 Z");
             g.endFill();
             g.noLine();
+            motif(g, r.motif, 164, -440, 10, t);
+            break;
+        case Glove::Mitten:
+            // A fluffy cuff at the wrist.
+            blob(g, {{150, -426, 14}, {170, -430, 15}, {190, -426, 14}}, vertical(white, cream, -444, -412), t.line,
+                 2.5);
             motif(g, r.motif, 174, -380, 10, t);
             break;
         case Glove::Opera:
@@ -476,9 +485,9 @@ void drawFlowers(Sketch& sk, int i) {
         case Bloom::Sunflower:
             stems(-500, 1);
             g.lineStyle(2.5, shade(r.b, 0.45));
-            g.beginFill(r.a);
             for (int k = 0; k < 12; ++k) {
                 double a = k * M_PI / 6;
+                g.beginFill(r.a);
                 g.drawEllipse(hx + std::cos(a) * 30 - 14, -510 + std::sin(a) * 30 - 14, 28, 28);
             }
             g.beginFill(shade(apricot, 0.4));
