@@ -64,6 +64,23 @@ protected:
         EXPECT_EQ(cairo_surface_write_to_png(surface, ("wardrobe_sheets/" + file).c_str()), CAIRO_STATUS_SUCCESS);
         cairo_surface_destroy(surface);
     }
+    // `figure` alone, full length on a 720x1280 screen over a soft dusk.
+    static void writePhoneShot(const rt::Clip& figure, const std::string& file) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 720, 1280);
+        cairo_t* cr = cairo_create(surface);
+        cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 1280);
+        cairo_pattern_add_color_stop_rgb(sky, 0, 0xDC / 255.0, 0xCB / 255.0, 1);
+        cairo_pattern_add_color_stop_rgb(sky, 1, 1, 0xC2 / 255.0, 0xD9 / 255.0);
+        cairo_set_source(cr, sky);
+        cairo_paint(cr);
+        cairo_pattern_destroy(sky);
+        rt::Matrix m = rt::Matrix::scaling(1.05, 1.05);
+        m.tx = 360, m.ty = 1230;
+        rt::Renderer::renderContent(cr, figure, m);
+        cairo_destroy(cr);
+        EXPECT_EQ(cairo_surface_write_to_png(surface, ("wardrobe_sheets/" + file).c_str()), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+    }
     // Fairy `fairy` in her default look with `variant` of `category` put on instead of hers,
     // following the wardrobe's rule that a dress and a top or bottom are not worn together.
     std::shared_ptr<rt::Clip> wearing(int fairy, const std::string& category, int variant) {
@@ -234,7 +251,8 @@ TEST_F(WardrobeVariants, ContactSheetsOfEveryCategory) {
     }
 }
 
-// Each fairy in a few outfits mixed from across the categories, as a 720x1280 screen shows her.
+// Each fairy in a few outfits mixed from across the categories: four side by side on one
+// sheet, and each alone as a 720x1280 phone shows her.
 TEST_F(WardrobeVariants, SampleOutfitsOnEachFairy) {
     struct Outfit {
         int hair, tiara, earrings, necklace, top, bottom, dress, overtop, shoes, wings, bag, magic, flowers, manusi,
@@ -272,6 +290,7 @@ TEST_F(WardrobeVariants, SampleOutfitsOnEachFairy) {
             figure->setScale(0.6);
             figure->setPosition(-180 + k * 360, 1180);
             t.stage().addChild(figure);
+            writePhoneShot(*figure, "outfit_fairy" + std::to_string(n) + "_" + std::to_string(k + 1) + ".png");
         }
         t.frames(1);
         writeSheet("outfits_fairy" + std::to_string(n) + ".png");

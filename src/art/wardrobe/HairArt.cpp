@@ -81,8 +81,15 @@ Half capHalf(const HairRow& r) {
     h.segs.push_back({s * 0.62, top, s, top + 50, s, -870});
     // The lock comes down beside the face and curls under at its end, then the inner edge
     // climbs back along the cheek.
-    h.segs.push_back({s + 6, -830, s + 4, end - 6, s - 22, end + 4});
-    h.segs.push_back({s - 40, end + 8, 124, end - 6, 122, end - 34});
+    if (r.extra == Extra::Bob) {
+        // A bob swings out into a round flick at its ends.
+        h.segs.push_back({s + 4, -820, s + 30, end - 40, s + 26, end});
+        h.segs.push_back({s + 10, end + 16, s - 40, end + 4, 124, end - 14});
+        h.segs.push_back({118, end - 24, 122, end - 30, 122, end - 34});
+    } else {
+        h.segs.push_back({s + 6, -830, s + 4, end - 6, s - 22, end + 4});
+        h.segs.push_back({s - 40, end + 8, 124, end - 6, 122, end - 34});
+    }
     h.segs.push_back({118, -820, 120, -850, 118, temple});
     switch (r.fringe) {
         case Fringe::Straight: h.segs.push_back({92, -900, 50, -888, 0, -890}); break;
