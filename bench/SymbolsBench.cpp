@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "art/Draw.h"
+#include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
+#include "runtime/render/FrameRenderer.h"
 
 namespace {
 
@@ -50,6 +52,32 @@ void fiftyStickers(benchmark::State& state) {
     state.counters["drawings_per_sticker"] = double(drawings) / 50;
 }
 
+// Fifty stickers sliding down a whole pixel a frame, as a scrolling strip does:
+// each keeps its own cache entry for its motion, all blit one shared picture.
+void fiftyStickersSliding(benchmark::State& state) {
+    rt::Library lib;
+    lib.defineArt("sticker", sticker);
+    auto stage = std::make_shared<rt::Stage>(720, 1280);
+    stage->setDeviceSize(720, 1280);
+    std::vector<std::shared_ptr<rt::Clip>> stickers;
+    for (int i = 0; i < 50; ++i) {
+        stickers.push_back(lib.create("sticker"));
+        stickers.back()->setPosition(70 + (i % 5) * 140, 60 + (i / 5) * 120);
+        stage->addChild(stickers.back());
+    }
+    rt::FrameRenderer frames;
+    int frame = 0;
+    for (auto _ : state) {
+        // A pixel a frame, and back to the top every second, so they stay in sight.
+        double step = ++frame % 30 == 0 ? -29 : 1;
+        for (const auto& s : stickers) s->setY(s->y() + step);
+        frames.render(*stage);
+    }
+    state.counters["entries"] = double(frames.cache().entries());
+    state.counters["pictures"] = double(frames.cache().pictures());
+}
+
 }  // namespace
 
 BENCHMARK(fiftyStickers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fiftyStickersSliding)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config clang-format python3
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream)
+  desktop-file-utils appstream
+  clang libclang-rt-dev)  # clang and its libFuzzer: the fuzz targets
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,4 +18,11 @@ ctest --preset ci -j"$jobs"
 echo "== asan build and tests"
 cmake --preset ci-asan >/dev/null
 cmake --build --preset ci-asan -j"$jobs"
-ctest --preset ci-asan -j"$jobs"
+ctest --preset ci-asan -j"$jobs" -E '^session\.screen_soak$'
+
+# Random play on every screen under the sanitizers, with its frames per screen shown.
+echo "== sanitized soak of every screen"
+python3 tools/soak.py --game build/ci-asan/glimmerglade --frames 1500
+
+echo "== fuzzing the script, option and store readers"
+bash tests/fuzz/run.sh 25

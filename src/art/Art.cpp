@@ -2,16 +2,20 @@
 
 #include "art/BurstArt.h"
 #include "art/ButtonArt.h"
+#include "art/CareArt.h"
 #include "art/DefaultLookArt.h"
 #include "art/DialogArt.h"
 #include "art/EyeArt.h"
 #include "art/FairyArt.h"
 #include "art/FigureArt.h"
 #include "art/IntroArt.h"
+#include "art/JumperArt.h"
+#include "art/JumperFairyArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
 #include "art/PaintSwatchArt.h"
 #include "art/PlayerSelectArt.h"
+#include "art/PuzzleArt.h"
 #include "art/SparkleArt.h"
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
@@ -38,6 +42,10 @@ void registerAll(rt::Library& lib) {
     registerDefaultLookArt(lib);
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);
+    registerCareArt(lib);
+    registerJumperFairyArt(lib);
+    registerJumperArt(lib);
+    registerPuzzleArt(lib);
 }
 
 }  // namespace art

@@ -4,7 +4,9 @@
 
 #include "art/ButtonArt.h"
 #include "art/Draw.h"
+#include "art/Icons.h"
 #include "art/Palette.h"
+#include "art/Scenery.h"
 #include "art/SparkleArt.h"
 #include "art/SymbolNames.h"
 
@@ -69,20 +71,126 @@ void sleepyMoon(rt::Clip& c, double x, double y) {
     twinkleSparkle(sparkles, 80, 20, 10, lemon);
     twinkleSparkle(sparkles, -80, -60, 8, white);
 }
+
+// The fairy flies off home past the sleepy moon, a trail of sparkles behind her: the
+// game is going to sleep.
+void flyingHome(rt::Clip& c, double x, double y) {
+    auto& trail = addShape(c);
+    for (int i = 0; i < 4; ++i) {
+        double t = i / 3.0;
+        double tx = x - 50 - t * 110, ty = y + 40 + t * 50;
+        if (i % 2 == 0)
+            twinkleSparkle(trail, tx, ty, 12 - t * 4, lemon);
+        else
+            starSparkle(trail, tx, ty, 9 - t * 3, blush, white);
+    }
+    glow(trail, x, y, 80, white, 0.6);
+    auto wings = makeIcon(Icon::FairyWings, 110);
+    auto figure = makeIcon(Icon::FairyFigure, 110);
+    for (auto& part : {wings, figure}) {
+        part->setPosition(x, y);
+        part->setRotation(12);
+        c.addChild(part);
+    }
+    wings->setScaleX(1.4);
+    wings->setScaleY(1.45);
+}
+
+// The start screen in miniature, as a little card: the dusk sky, the moon, two mushroom
+// cottages and the big play button the player knows from it.
+void startCard(rt::Clip& c, double cx, double cy) {
+    constexpr double w = 150, h = 220;
+    auto card = addClip(c, cx, cy);
+    card->setRotation(5);
+    auto& g = addShape(*card);
+    g.noLine();
+    g.beginFill(plum, 0.22);
+    g.drawRoundRect(-w / 2 + 6, -h / 2 + 10, w, h, 22);
+    g.endFill();
+    g.lineStyle(6, plum);
+    g.beginFill(vertical(shade(lilac, 0.2), tint(rose, 0.4), -h / 2, h / 4));
+    g.drawRoundRect(-w / 2, -h / 2, w, h, 22);
+    g.endFill();
+    g.noLine();
+    g.beginFill(white, 0.9);
+    starPath(g, -44, -80, 4, 6, 2);
+    starPath(g, 40, -60, 4, 5, 2);
+    g.endFill();
+    moon(*card, 38, -82, 14);
+    auto& land = addShape(*card);
+    land.lineStyle(3, shade(leaf, 0.5));
+    land.beginFill(vertical(tint(leaf, 0.3), leaf, 20, h / 2));
+    land.drawPath("M " + std::to_string(-w / 2 + 3) + " 30 Q -20 4 20 26 Q 50 40 " + std::to_string(w / 2 - 3) +
+                  " 18 L " + std::to_string(w / 2 - 3) + " 88 Q " + std::to_string(w / 2 - 3) + " " +
+                  std::to_string(h / 2 - 3) + " 50 " + std::to_string(h / 2 - 3) + " L -50 " +
+                  std::to_string(h / 2 - 3) + " Q " + std::to_string(-w / 2 + 3) + " " + std::to_string(h / 2 - 3) +
+                  " " + std::to_string(-w / 2 + 3) + " 88 Z");
+    land.endFill();
+    mushroom(*card, -44, 52, 0.45, rose, blush);
+    mushroom(*card, 46, 44, 0.38, lagoon, sky);
+    // The play button, pink and round, in the middle of the path.
+    auto play = makeRoundBody(30, toneOf(rose));
+    play->setPosition(0, 64);
+    card->addChild(play);
+    auto arrow = makeIcon(Icon::Play, 30);
+    arrow->setPosition(2, 64);
+    card->addChild(arrow);
+    // The title, a ribbon of light where the letters would be.
+    auto& title = addShape(*card, 0, -34);
+    title.lineStyle(4, plum);
+    title.beginFill(white);
+    title.drawRoundRect(-52, -11, 104, 22, 11);
+    title.endFill();
+}
+
+// One question of the quit panel: its picture above, a few words, on its own frame.
+std::shared_ptr<rt::Clip> question(const std::string& words) {
+    auto q = std::make_shared<rt::Clip>();
+    auto text = makeText(words, 48, plum);
+    text->setPosition(360, 694 + text->y());
+    q->addChild(text);
+    return q;
+}
 }  // namespace
 
 void registerDialogArt(rt::Library& lib) {
     lib.defineArt(names::QuitYesSymbol, [](rt::Clip& c) { roundButton(c, 62, toneOf(leaf), Icon::Check, 74); });
     lib.defineArt(names::QuitNoSymbol, [](rt::Clip& c) { roundButton(c, 62, toneOf(raspberry), Icon::Cross, 74); });
+    // One panel, two questions: frame "leaveGame" on the start screen (the game closes),
+    // frame "backToStart" in the village (the start screen comes back).
     lib.defineArt(names::QuitPanelSymbol, [](rt::Clip& c) {
-        dialogVeil(c);
-        dialogPanel(c, 360, 640, 560, 560);
-        sleepyMoon(c, 360, 530);
-        auto q = makeText("Leave now?", 52, plum);
-        q->setPosition(360, 690 + q->y());
-        c.addChild(q);
+        c.setTotalFrames(2);
+        c.addLabel(names::LeaveGameLabel, 1);
+        c.addLabel(names::BackToStartLabel, 2);
+        auto back = std::make_shared<rt::Clip>();
+        dialogVeil(*back);
+        dialogPanel(*back, 360, 640, 560, 560);
+        c.addFrameChild(back, 1, 2);
+
+        auto leave = question("Leave the game?");
+        sleepyMoon(*leave, 300, 530);
+        flyingHome(*leave, 470, 470);
+        c.addFrameChild(leave, 1, 1);
+
+        auto home = question("Back to the start?");
+        startCard(*home, 430, 530);
+        {
+            // A round arrow pointing back to the card.
+            auto badge = makeRoundBody(52, toneOf(lilac));
+            badge->setPosition(250, 540);
+            home->addChild(badge);
+            auto arrow = makeIcon(Icon::Back, 62);
+            arrow->setPosition(248, 540);
+            home->addChild(arrow);
+            auto& sparkles = addShape(*home);
+            twinkleSparkle(sparkles, 530, 420, 14, lemon);
+            twinkleSparkle(sparkles, 190, 470, 10, white);
+        }
+        c.addFrameChild(home, 2, 2);
+
         placeSymbol(c, names::QuitYesSymbol, names::YesBtn, 240, 810);
         placeSymbol(c, names::QuitNoSymbol, names::NoBtn, 480, 810);
+        c.stopAt(1);
     });
     lib.defineArt(names::PictureSavedSymbol, [](rt::Clip& c) {
         c.setTotalFrames(2);

@@ -37,6 +37,10 @@ inline constexpr char PrivacyBtn[] = "privacyBtn";
 // The quit panel's buttons.
 inline constexpr char YesBtn[] = "yesBtn";
 inline constexpr char NoBtn[] = "noBtn";
+// The quit panel's two questions: leave the game (the start screen), or go back to the
+// start screen (the village).
+inline constexpr char LeaveGameLabel[] = "leaveGame";
+inline constexpr char BackToStartLabel[] = "backToStart";
 
 // The menu bar's children (its sound button shares the intro's name).
 inline constexpr char MenuBtn[] = "menuBtn";

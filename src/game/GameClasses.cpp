@@ -17,6 +17,9 @@ void registerGameClasses(rt::Library& library) {
     library.linkClass<moreGamesPlainButton>(art::names::MoreGamesPlainSymbol);
     registerMenuBarClasses(library);
     registerEffectClasses(library);
+    for (const char* button : {"jumperVillageBtn"}) library.linkClass<BasicButon>(button);
+    for (const char* button : {"jumperPlayBtn", "jumperAgainBtn", "jumperHomeBtn", "puzzleOkBtn", "puzzleNextBtn"})
+        library.linkClass<FixedButon>(button);
     for (const char* button : {art::names::QuitYesSymbol, art::names::QuitNoSymbol})
         library.linkClass<BasicButon>(button);
     for (const auto& row : screenTable())

@@ -4,6 +4,7 @@
 #include "GameClasses.h"
 #include "SymbolContracts.h"
 #include "art/Art.h"
+#include "art/SymbolNames.h"
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
 #include "com/sounds/MusicSound.h"
@@ -26,7 +27,7 @@ void launch() {
     resetRun();
 
     auto& library = rt::library();
-    if (!library.has("introScreen")) {
+    if (!library.has(art::names::IntroSymbol)) {
         registerGameClasses(library);
         art::registerAll(library);
         library.addSoundFolder(rt::assetPath("sounds"));

@@ -112,7 +112,8 @@ const std::vector<ScreenRow>& screenTable() {
          "/facial-screen",
          made<cleanupScreen>,
          {{CleanupScreen, screenBack<cleanupScreen, &cleanupScreen::backClicked>, Hidden{"moreGamesBtn"}}},
-         standIn()},
+         cleanupScreen::artContract(),
+         cleanupScreen::linkClasses},
         {ScreenId::Hair,
          "/hair-screen",
          made<hairScreen>,
@@ -151,7 +152,7 @@ const std::vector<ScreenRow>& screenTable() {
          {{PuzzleScreen, screenBack<puzzleScreen, &puzzleScreen::backClicked>, Hidden{"moreGamesBtn"}},
           {PuzzleFirstScreen, screenBack<puzzleScreen, &puzzleScreen::closeFirstImage>},
           {MemoryCongratz}},
-         standIn()},
+         {"puzzleScreen", 0, {coverChild()}}},
         {ScreenId::Jumper,
          "/jumper-screen",
          made<jumperScreen>,
@@ -159,7 +160,7 @@ const std::vector<ScreenRow>& screenTable() {
           {JumperInGame},
           {JumperGameOver},
           {JumperGameDone}},
-         standIn()},
+         {"jumperScreen"}},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 
 #include "ScreenTable.h"
 #include "art/SymbolNames.h"
+#include "com/screens/cleanupScreen.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
 #include "com/utils/moreGamesButton.h"
@@ -35,6 +36,8 @@ std::vector<SymbolContract> collectContracts() {
         // The pointer trail's sparkle.
         {"bat1"},
     };
+    // The care screens' shared symbols: the painted dot, the step strips and their points.
+    for (auto& c : cleanupScreen::careContracts()) all.push_back(std::move(c));
     // Several screens may share one symbol (the stand-ins): it is checked once.
     for (const auto& row : screenTable()) {
         bool known = false;

@@ -73,6 +73,9 @@ void codeIgniter::askToLeaveHub() { showQuitConfirmation(QuitFrom::Hub); }
 
 void codeIgniter::showQuitConfirmation(QuitFrom from) {
     myQuitConfirmScren = rt::library().create(art::names::QuitPanelSymbol);
+    // The panel asks what its yes does: close the game, or go back to the start screen.
+    if (from == QuitFrom::Hub && myQuitConfirmScren->frameOfLabel(art::names::BackToStartLabel))
+        myQuitConfirmScren->gotoAndStop(art::names::BackToStartLabel);
     addChild(myQuitConfirmScren);
     Repository::GAME_STATE = state::QuitScreen;
     auto yes = myQuitConfirmScren->findByName(art::names::YesBtn);

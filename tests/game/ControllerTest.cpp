@@ -91,6 +91,23 @@ TEST_F(Controller, LeavingTheHubReturnsToTheIntroAtOnceWithTheMusicGoingOn) {
     playToHub();
 }
 
+// The panel's picture and words say what its yes does: close the game on the intro,
+// return to the start screen from the hub.
+TEST_F(Controller, TheQuitPanelAsksWhatItsYesDoes) {
+    auto panelLabel = [this] {
+        auto yes = game.find("yesBtn");
+        auto panel = yes ? dynamic_cast<rt::Clip*>(yes->parent()) : nullptr;
+        return panel ? panel->currentLabel() : std::string("no panel");
+    };
+    game.back();
+    EXPECT_EQ(panelLabel(), "leaveGame");
+    game.tap("noBtn");
+    playToHub();
+    game.rearmBack();
+    game.back();
+    EXPECT_EQ(panelLabel(), "backToStart");
+}
+
 TEST_F(Controller, TheBackgroundSilencesAndTheReturnRestoresTheSoundState) {
     struct Case {
         bool soundOnBefore;
@@ -175,9 +192,13 @@ TEST_F(Controller, TheMiniGameChooserHoldsTheHubAndOpensTheGames) {
     game.tap("puzzleBtn");
     EXPECT_EQ(state(), "transition");
     settle();
+    EXPECT_EQ(state(), "puzzleFirstScreen");
+    game.rearmBack();
+    game.back();  // closes the puzzle's introduction
     EXPECT_EQ(state(), "puzzleScreen");
     game.rearmBack();
     game.back();
+    game.tap("yesBtn");
     settle();
     game.tap("miniGamesBtn");
     game.tap("jumperBtn");

@@ -78,6 +78,7 @@ protected:
 
 TEST_F(SparkleBurstTest, ABurstShowsTwentyStarsAtItsPointAndFortyOutOfSight) {
     auto b = burst();
+    EXPECT_EQ(b->name(), "StarOn");
     b->StartEmit(200, 300);
     b->StopEmit();
     const auto first = nextFrame();

@@ -115,8 +115,14 @@ Graphics& Graphics::drawPath(const std::string& svgPathData) {
 void Graphics::clear() {
     if (session_ && session_->skipClear(*this)) return;
     if (!data_) return;
-    data_ = nullptr;
-    touchDrawing();
+    if (data_.use_count() > 1) {
+        data_ = nullptr;  // the shared drawing stays as it is for the others
+        touchDrawing();
+        return;
+    }
+    // Art that draws itself again every frame keeps its storage.
+    writable().commands.clear();
+    changed();
 }
 
 Graphics& Graphics::replay(const std::vector<GraphicsCommand>& commands) {

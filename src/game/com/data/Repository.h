@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "com/data/CareSteps.h"
 #include "com/data/GameStates.h"
+#include "com/data/PuzzleValues.h"
 #include "com/data/Wardrobe.h"
 
 namespace rt {
@@ -33,7 +35,7 @@ struct RepositoryValues {
 
 // The process-wide values every screen reads and writes directly. Nothing here is
 // saved: each launch starts from the defaults of RepositoryValues.
-struct Repository : WardrobeData {
+struct Repository : WardrobeData, PuzzleValues {
     static inline RepositoryValues values;
 
     static inline std::string& GAME_ID = values.GAME_ID;
@@ -52,6 +54,11 @@ struct Repository : WardrobeData {
     static inline bool& tutorialAvailable = values.tutorialAvailable;
 
     static inline const std::int32_t NUMBER_OF_PERS = 3;
+
+    // The care screens' step tables (their rows: CareSteps.cpp).
+    static inline const StepTable& cleanupSteps = careSteps::cleanup;
+    static inline const StepTable& hairSteps = careSteps::hair;
+    static inline const StepTable& manicureSteps = careSteps::manicure;
 
     // Build settings.
     static inline const std::string MORE_GAMES_LINK = GG_MORE_GAMES_LINK;

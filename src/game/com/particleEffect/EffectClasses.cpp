@@ -5,6 +5,6 @@
 
 namespace game {
 
-void registerEffectClasses(rt::Library& library) { library.linkClass<StarOn>("StarOn"); }
+void registerEffectClasses(rt::Library& library) { library.linkClass<StarOn>(SparkleBurstName); }
 
 }  // namespace game

@@ -8,7 +8,6 @@ std::shared_ptr<StarOn> addSparkleBurst(rt::Container& screen, double x, double 
     auto burst = std::dynamic_pointer_cast<StarOn>(rt::library().tryCreate(SparkleBurstName));
     // A library without the burst's symbol still gets its sparkles.
     if (!burst) burst = std::make_shared<StarOn>();
-    burst->setName(SparkleBurstName);
     burst->setMouseEnabled(false);
     burst->setMouseChildren(false);
     screen.addChild(burst);

@@ -6,9 +6,6 @@
 
 namespace game {
 
-// The instance name every burst carries, so tree dumps and scripts find it.
-inline constexpr const char* SparkleBurstName = "StarOn";
-
 // Shows one burst on top of `screen` at (x, y) of the screen's coordinates: a fresh
 // StarOn at the screen's origin, deaf to the pointer, started and stopped at once,
 // and taken off the screen when its stop count ends, so bursts never pile up.

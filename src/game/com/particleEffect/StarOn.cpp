@@ -8,6 +8,7 @@
 namespace game {
 
 StarOn::StarOn() {
+    setName(SparkleBurstName);
     joining_ = on(rt::events::AddedToStage, [this](rt::Event& e) {
         if (e.target() == this) joined();
     });

@@ -9,6 +9,10 @@
 
 namespace game {
 
+// The symbol of the burst, and the instance name every burst carries, so that tree
+// dumps and scripts find it.
+inline constexpr const char* SparkleBurstName = "StarOn";
+
 // A short shower of little stars from one point: where a chosen element lands on the
 // fairy, where a puzzle piece snaps home. Made fresh for every burst; addSparkleBurst
 // places, starts and clears one away.

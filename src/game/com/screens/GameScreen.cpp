@@ -1,5 +1,6 @@
 #include "com/screens/GameScreen.h"
 
+#include "art/SymbolNames.h"
 #include "runtime/Runtime.h"
 #include "tranzitionAnim.h"
 
@@ -28,7 +29,9 @@ void GameScreen::tearDown() {
     removeChildren();
 }
 
-std::shared_ptr<tranzitionAnim> GameScreen::transition() const { return child<tranzitionAnim>("tranzition_mc"); }
+std::shared_ptr<tranzitionAnim> GameScreen::transition() const {
+    return child<tranzitionAnim>(art::names::TransitionChild);
+}
 
 void GameScreen::closeThrough(std::function<void()> then) {
     auto cover = transition();

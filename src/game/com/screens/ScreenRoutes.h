@@ -19,8 +19,10 @@ enum class ScreenId {
     Manicure,
     Puzzle,
     Jumper,
+    // Not a screen but how many there are: new screens go above it.
+    Count,
 };
-inline constexpr std::size_t ScreenCount = static_cast<std::size_t>(ScreenId::Jumper) + 1;
+inline constexpr std::size_t ScreenCount = static_cast<std::size_t>(ScreenId::Count);
 
 // The ways out of a screen, by name rather than by position: a screen opens its
 // successor by what it is and removes itself with `destroySelf`, so handing a screen

@@ -8,7 +8,7 @@
 namespace game {
 
 StandInScreen::StandInScreen(std::string_view state, std::string title, ScreenRoutes routes, Order order)
-    : GameScreen(std::string(art::names::StandInSymbol)),
+    : GameScreen(art::names::StandInSymbol),
       state_(state),
       title_(std::move(title)),
       routes_(std::move(routes)),
@@ -16,10 +16,9 @@ StandInScreen::StandInScreen(std::string_view state, std::string title, ScreenRo
 
 void StandInScreen::setUp() {
     if (!state_.empty()) Repository::GAME_STATE = state_;
-    if (auto text = std::dynamic_pointer_cast<rt::Text>(findByName(std::string(art::names::TitleText))))
-        text->setText(title_);
-    if (auto bar = child<rt::Container>(std::string(art::names::MenuBarChild)))
-        if (auto back = bar->childByName(std::string(art::names::BackBtn)))
+    if (auto text = std::dynamic_pointer_cast<rt::Text>(findByName(art::names::TitleText))) text->setText(title_);
+    if (auto bar = child<rt::Container>(art::names::MenuBarChild))
+        if (auto back = bar->childByName(art::names::BackBtn))
             handles += back->on(rt::events::Click, [this](rt::Event&) { leave(); });
     if (auto cover = transition()) cover->open();
 }

@@ -11,7 +11,8 @@ namespace {
 constexpr double EntrySeconds = 1;
 }  // namespace
 
-CustomSlider::CustomSlider(std::string axis, int detectInterval) : axis_(std::move(axis)) {
+CustomSlider::CustomSlider(std::string axis, int detectInterval, Overlap overlap)
+    : axis_(std::move(axis)), overlap_(overlap) {
     swipeDetectInterval = detectInterval;
     joining_ = on(rt::events::AddedToStage, [this](rt::Event& e) {
         if (e.target() == this) joined();
@@ -26,8 +27,8 @@ void CustomSlider::joined() {
     // A strip longer than the window enters showing its end and rolls back to its
     // start; the limits are those of the entry, re-measured afterwards as the
     // content may have been filled in meanwhile.
-    setProperty(axis_, endLimit());
-    moveTo(startLimit(), EntrySeconds);
+    setProperty(axis_, limits().end);
+    moveTo(limits().start, EntrySeconds);
     measureLimits();
     press_ =
         on<rt::PointerEvent>(rt::events::PointerDown, [this](rt::PointerEvent& e) { pressed(e.stageX, e.stageY); });
@@ -71,6 +72,15 @@ void CustomSlider::released() {
     springBackFrom(finalX);
     frames_.reset();
     release_.reset();
+}
+
+std::optional<double> CustomSlider::limitFor(double position) const {
+    const Limits l = limits();
+    const bool beforeStart = position > l.start, pastEnd = position < l.end;
+    if (beforeStart && pastEnd) return overlap_ == Overlap::EndWins ? l.end : l.start;
+    if (beforeStart) return l.start;
+    if (pastEnd) return l.end;
+    return std::nullopt;
 }
 
 void CustomSlider::springBackFrom(double from) {

@@ -38,18 +38,24 @@ public:
     bool dragging() const { return frames_.active(); }
 
 protected:
+    // The resting place at the start of the content, and the one at its end.
+    struct Limits {
+        double start, end;
+    };
+    // Which limit a strip springs back to when it lies beyond both at once (a strip
+    // shorter than its window, whose end limit lies past its start).
+    enum class Overlap { EndWins, StartWins };
+
     // `axis` is the property moved: "x" or "y".
-    CustomSlider(std::string axis, int detectInterval);
+    CustomSlider(std::string axis, int detectInterval, Overlap overlap);
 
     // Measures the limits from the strip's current size.
     virtual void measureLimits() = 0;
-    // The resting place at the start of the content, and the one at its end.
-    virtual double startLimit() const = 0;
-    virtual double endLimit() const = 0;
+    virtual Limits limits() const = 0;
     // Where the glide goes, from the position at the release.
     virtual double glideTarget(double released) = 0;
     // The limit to spring back to from this position, if it lies beyond one.
-    virtual std::optional<double> limitFor(double position) const = 0;
+    std::optional<double> limitFor(double position) const;
 
     double position() const { return property(axis_); }
     double along(double stageX, double stageY) const { return axis_ == "x" ? stageX : stageY; }
@@ -65,6 +71,7 @@ private:
     void moveTo(double target, double seconds);
 
     std::string axis_;
+    Overlap overlap_;
     SliderTapTest tap_;
     bool joinedOnce_ = false;
     rt::Handle joining_, leaving_;

@@ -6,7 +6,9 @@
 
 namespace game {
 
-CustomSliderHorizontal::CustomSliderHorizontal() : CustomSlider("x", 150) {}
+// Both limit tests run in turn and the second, the right limit's, wins: a strip
+// narrower than the stage goes to its right limit from anywhere between the two.
+CustomSliderHorizontal::CustomSliderHorizontal() : CustomSlider("x", 150, Overlap::EndWins) {}
 
 void CustomSliderHorizontal::measureLimits() {
     rightLimit = Repository::STAGE_WIDTH - width() - leftLimit + centralDifference;
@@ -22,16 +24,6 @@ double CustomSliderHorizontal::glideTarget(double released) {
     }
     swipeVelocity = std::abs(finalX - initX);
     return released - swipeVelocity * speedModifier;
-}
-
-std::optional<double> CustomSliderHorizontal::limitFor(double x) const {
-    // Two tests in turn, the second winning: a strip narrower than the stage, whose
-    // right limit lies right of its start, goes to the right limit from anywhere
-    // between the two.
-    std::optional<double> limit;
-    if (x > leftLimit) limit = leftLimit;
-    if (x < rightLimit) limit = rightLimit;
-    return limit;
 }
 
 }  // namespace game

@@ -23,10 +23,8 @@ public:
 
 protected:
     void measureLimits() override;
-    double startLimit() const override { return leftLimit; }
-    double endLimit() const override { return rightLimit; }
+    Limits limits() const override { return {leftLimit, rightLimit}; }
     double glideTarget(double released) override;
-    std::optional<double> limitFor(double x) const override;
 };
 
 }  // namespace game

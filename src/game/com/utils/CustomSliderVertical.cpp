@@ -4,7 +4,9 @@
 
 namespace game {
 
-CustomSliderVertical::CustomSliderVertical() : CustomSlider("y", 130) {}
+// The top is tested first and wins: a column shorter than the window rests at the
+// top when let go below it, at its bottom limit otherwise.
+CustomSliderVertical::CustomSliderVertical() : CustomSlider("y", 130, Overlap::StartWins) {}
 
 void CustomSliderVertical::measureLimits() {
     botLimit = Repository::STAGE_HEIGHT - height() - topLimit + centralDifference;
@@ -15,14 +17,6 @@ double CustomSliderVertical::glideTarget(double released) {
     // since the last sample.
     swipeVelocity = finalX - initX;
     return released + speedModifier * swipeVelocity;
-}
-
-std::optional<double> CustomSliderVertical::limitFor(double y) const {
-    // The top wins: a column shorter than the window rests at the top when let go
-    // below it, at the bottom limit otherwise.
-    if (y > topLimit) return topLimit;
-    if (y < botLimit) return botLimit;
-    return std::nullopt;
 }
 
 }  // namespace game

@@ -25,10 +25,8 @@ public:
 
 protected:
     void measureLimits() override;
-    double startLimit() const override { return topLimit; }
-    double endLimit() const override { return botLimit; }
+    Limits limits() const override { return {topLimit, botLimit}; }
     double glideTarget(double released) override;
-    std::optional<double> limitFor(double y) const override;
 };
 
 }  // namespace game

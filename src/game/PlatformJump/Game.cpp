@@ -1,0 +1,430 @@
+#include "PlatformJump/Game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "com/data/GameStates.h"
+#include "com/data/Repository.h"
+#include "com/utils/BasicButon.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/Text.h"
+
+namespace game {
+
+namespace {
+std::shared_ptr<rt::Clip> make(const char* symbol) { return rt::library().create(symbol); }
+
+template <class T = rt::DisplayObject>
+std::shared_ptr<T> inside(const std::shared_ptr<rt::Clip>& clip, const std::string& name) {
+    return clip ? std::dynamic_pointer_cast<T>(clip->findByName(name)) : nullptr;
+}
+
+void setText(const std::shared_ptr<rt::Clip>& clip, const std::string& text) {
+    if (auto field = inside<rt::Text>(clip, "txt_score")) field->setText(text);
+}
+}  // namespace
+
+Game::Game() {
+    setName("Game");
+    rt::library().build("Game", *this);
+    joined_ = on(rt::events::AddedToStage, [this](rt::Event& e) {
+        if (e.target() != this) return;
+        joined_.reset();
+        setUp();
+    });
+}
+
+Game::~Game() = default;
+
+double Game::rand(int min, int max) const { return min + rt::random().next() * (max - min); }
+
+double Game::pointerX() const {
+    auto& stage = rt::stage();
+    return globalToLocal({stage.pointerX(), stage.pointerY()}).x;
+}
+
+void Game::setUp() {
+    physics_ = std::make_unique<physics_collision>();
+    tick_ = rt::onEnterFrame([this] { tick(); });
+    playing = false;
+    createLayers();
+    if (fairy) {
+        fairy->gotoAndStop(std::clamp<int>(Repository::persSelected, 1, fairy->totalFrames()));
+        fairy->setX(360);
+    }
+    bestY = 0;
+    currentY = 0;
+    wirePanels();
+    for (int i = 0; i < cloudsTotal; ++i) {
+        auto cloud = make("Cloud");
+        cloud->setX(rand(0, gameWidth));
+        cloud->setY(rand(0, gameHeight));
+        cloud->setScale(rand(cloudMinScale, cloudMaxScale) / 100);
+        cloud->setNumber("velocity", std::trunc(rand(cloudMinSpeed, cloudMaxSpeed)));
+        cloudLayer->addChild(cloud);
+        clouds.push_back(cloud);
+    }
+    int platformCount = int(std::ceil(double(gameHeight) / platformInterval)) + 1;
+    for (int i = 0; i < platformCount; ++i) {
+        auto platform = make("Platform");
+        platform->setName("platform" + std::to_string(i + 1));
+        platform->setY(gameHeight - actualGroundHeight - platformInterval * (i + 1));
+        platform->setX(rand(0, gameWidth - platformWidth));
+        platformLayer->addChild(platform);
+        platforms.push_back(platform);
+    }
+    topPlatformY = int(platforms.back()->y());
+    int heartCount = int(std::ceil(double(gameHeight) / boostDistance)) + 1;
+    for (int i = 0; i < heartCount; ++i) {
+        auto heart = make("PowerupBoost");
+        heart->setName("heart" + std::to_string(i + 1));
+        heart->setY(gameHeight - actualGroundHeight - boostDistance * (i + 1));
+        heart->setX(rand(boostRadius, gameWidth - boostRadius));
+        platformLayer->addChild(heart);
+        powerups.push_back(heart);
+    }
+    topPowerupY = int(powerups.back()->y());
+    state = "start";
+    updateState();
+}
+
+void Game::createLayers() {
+    cloudLayer = std::make_shared<rt::Container>();
+    cloudLayer->setName("cloudLayer");
+    cloudLayer->setMouseEnabled(false);
+    cloudLayer->setMouseChildren(false);
+    addChild(cloudLayer);
+    ground = make("Ground");
+    ground->setName("ground");
+    ground->setY(gameHeight);
+    addChild(ground);
+    platformLayer = std::make_shared<rt::Container>();
+    platformLayer->setName("platformLayer");
+    platformLayer->setMouseChildren(false);
+    addChild(platformLayer);
+    effectLayer = std::make_shared<rt::Container>();
+    effectLayer->setName("effectLayer");
+    effectLayer->setMouseChildren(false);
+    addChild(effectLayer);
+    fairy = make("Character");
+    fairy->setName("fairy");
+    fairy->setMouseEnabled(false);
+    fairy->setMouseChildren(false);
+    addChild(fairy);
+    hud = make("HUD");
+    hud->setName("hud");
+    hud->setMouseChildren(false);
+    addChild(hud);
+    startScreen = make("StartScreen");
+    startScreen->setName("startScreen");
+    addChild(startScreen);
+    gameOverScreen = make("GameOverScreen");
+    gameOverScreen->setName("gameOverScreen");
+    addChild(gameOverScreen);
+}
+
+void Game::wirePanels() {
+    auto play = [this](rt::Event&) {
+        state = "playing";
+        updateState();
+    };
+    auto village = [this](rt::Event&) { quit(); };
+    if (auto b = inside(startScreen, "btn_play")) panelButtons_ += b->on(rt::events::Click, play);
+    if (auto b = inside(gameOverScreen, "btn_again")) panelButtons_ += b->on(rt::events::Click, play);
+    if (auto b = inside(startScreen, "villageBtn")) villageButtons_ += b->on(rt::events::Click, village);
+    if (auto b = inside(gameOverScreen, "villageBtn")) villageButtons_ += b->on(rt::events::Click, village);
+}
+
+void Game::quit() {
+    villageButtons_.clear();
+    dispatch("quitGame");
+}
+
+void Game::showPanel(const std::shared_ptr<rt::Clip>& panel, bool shown) {
+    if (!panel) return;
+    panel->setVisible(shown);
+    panel->setMouseEnabled(shown);
+    panel->setMouseChildren(shown);
+}
+
+void Game::updateState() {
+    if (state == "start") {
+        Repository::GAME_STATE = state::JumperIntro;
+        fairy->setVisible(false);
+        playing = false;
+        scrollTo(0);
+        showPanel(startScreen, true);
+        showPanel(gameOverScreen, false);
+    } else if (state == "playing") {
+        Repository::GAME_STATE = state::JumperInGame;
+        fairy->setVisible(true);
+        playing = true;
+        scrollTo(0);
+        fairy->setPosition(360, y() + gameHeight - actualGroundHeight);
+        currentY = 0;
+        bestY = 0;
+        moveObjectsInit();
+        showPanel(startScreen, false);
+        showPanel(gameOverScreen, false);
+    } else if (state == "gameover") {
+        Repository::GAME_STATE = state::JumperGameOver;
+        fairy->setVisible(false);
+        playing = false;
+        showPanel(startScreen, false);
+        showPanel(gameOverScreen, true);
+        setText(gameOverScreen, std::to_string(score));
+    } else if (state == "gamedone") {
+        Repository::GAME_STATE = state::JumperGameDone;
+        fairy->setVisible(false);
+        playing = false;
+        showPanel(startScreen, false);
+        showPanel(gameOverScreen, false);
+        setText(gameOverScreen, std::to_string(score));
+    }
+}
+
+void Game::placeCloud(rt::Clip& cloud) {
+    cloud.setScale(rand(cloudMinScale, cloudMaxScale) / 100);
+    cloud.setNumber("velocity", std::trunc(rand(cloudMinSpeed, cloudMaxSpeed)));
+}
+
+void Game::moveObjectsInit() {
+    for (auto& cloud : clouds) {
+        cloud->setX(rand(0, gameWidth));
+        cloud->setY(rand(0, gameHeight));
+        placeCloud(*cloud);
+    }
+    for (std::size_t i = 0; i < platforms.size(); ++i) {
+        platforms[i]->setY(gameHeight - actualGroundHeight - platformInterval * int(i + 1));
+        platforms[i]->setX(rand(0, gameWidth - platformWidth));
+    }
+    if (!platforms.empty()) topPlatformY = int(platforms.back()->y());
+    // Hearts keep their visibility: one taken in the last run waits to be recycled.
+    for (std::size_t i = 0; i < powerups.size(); ++i) {
+        powerups[i]->setY(gameHeight - actualGroundHeight - boostDistance * int(i + 1));
+        powerups[i]->setX(rand(boostRadius, gameWidth - boostRadius));
+    }
+    if (!powerups.empty()) topPowerupY = int(powerups.back()->y());
+}
+
+void Game::scrollTo(int target) {
+    int delta = target - currentY;
+    if (ground) ground->setY(gameHeight + target);
+    for (auto& cloud : clouds) {
+        cloud->setY(cloud->y() + delta);
+        if (cloud->y() > gameHeight + cloud->height()) {
+            cloud->setX(rand(0, gameWidth));
+            placeCloud(*cloud);
+            cloud->setY(-cloud->height());
+        }
+    }
+    topPlatformY += delta;
+    for (auto& platform : platforms) {
+        platform->setY(platform->y() + delta);
+        if (platform->y() > gameHeight + platform->height()) {
+            platform->setX(rand(0, gameWidth - platformWidth));
+            platform->setY(topPlatformY - platformInterval);
+            topPlatformY = int(platform->y());
+        }
+    }
+    topPowerupY += delta;
+    for (auto& heart : powerups) {
+        heart->setY(heart->y() + delta);
+        if (heart->y() > gameHeight + heart->height()) {
+            heart->setX(rand(0, gameWidth - boostRadius));
+            heart->setY(topPowerupY - boostDistance);
+            heart->setVisible(true);
+            topPowerupY = int(heart->y());
+        }
+    }
+    for (auto& effect : effects) effect->setY(effect->y() + delta);
+    currentY = target;
+}
+
+void Game::tick() {
+    if (!playing) scrollTo(currentY + 3);
+    if (playing) {
+        score = bestY / scoreDistance;
+        setText(hud, std::to_string(score) + scoreLabel);
+        auto pin = inside(hud, "pin");
+        auto fill = inside(hud, "mascaSlider");
+        if (score <= maxScore && pin && pin->x() <= barWidth) {
+            pin->setX(barWidth * score / maxScore);
+            if (fill) {
+                fill->setScaleX(double(score) / maxScore);
+                // Scaled to nothing the fill cannot be drawn at all, and it would spoil
+                // the drawing of everything above it.
+                fill->setVisible(score > 0);
+            }
+        }
+        showHeight();
+
+        double px = pointerX();
+        double newx = std::trunc(fairy->x() + (px - fairy->x()) / mouseSmooth);
+        double newy = fairy->y() - velY;
+        fairy->setRotation((px - fairy->x()) / mouseSmooth);
+        velY -= gravityAcceleration;
+
+        bool landed = false;
+        auto land = [&](rt::Point p) {
+            newx = p.x;
+            newy = p.y - 1;
+            addEffect(newx, newy);
+            velY = bounceStrength;
+            playEffectOnce("jump");
+            landed = true;
+        };
+        // Platforms are one-way: only a step that is not rising can land.
+        if (velY <= 0) {
+            rt::Point from{fairy->x(), fairy->y()}, to{newx, newy};
+            double line = ground->y() - actualGroundHeight;
+            if (auto p = physics_->lineIntersection(from, to, {ground->x(), line}, {ground->width(), line}, true)) {
+                land(*p);
+            } else {
+                for (auto& platform : platforms) {
+                    rt::Point left{platform->x(), platform->y()},
+                        right{platform->x() + platform->width(), platform->y()};
+                    if (auto hit = physics_->lineIntersection(from, to, left, right, true)) {
+                        land(*hit);
+                        break;
+                    }
+                }
+            }
+        }
+        if (!landed) {
+            for (auto& heart : powerups) {
+                if (!heart->visible()) continue;
+                auto contact = physics_->lineIntersectCircle({fairy->x(), fairy->y()}, {newx, newy},
+                                                             {heart->x(), heart->y()}, boostRadius);
+                if (contact.intersects) {
+                    heart->setVisible(false);
+                    velY = boostStrength;
+                    playEffectOnce("heart");
+                    break;
+                }
+            }
+        }
+        fairy->setPosition(newx, newy);
+        bestY = std::max(bestY, int(gameHeight - fairy->y() + currentY));
+        if (fairy->y() < scrollHeight) {
+            scrollTo(currentY + int(scrollHeight - fairy->y()));
+            fairy->setY(scrollHeight);
+        }
+        if (fairy->y() > gameHeight + fairy->height()) {
+            state = "gameover";
+            updateState();
+        }
+        if (score >= maxScore) {
+            tick_.reset();
+            state = "gamedone";
+            updateState();
+            addFinalScreen();
+            return;
+        }
+    }
+    for (auto& cloud : clouds) {
+        cloud->setX(cloud->x() - cloud->number("velocity"));
+        if (cloud->x() < -cloud->width()) {
+            cloud->setY(rand(0, gameHeight));
+            placeCloud(*cloud);
+            cloud->setX(cloud->width() + gameWidth);
+        }
+    }
+    for (int i = int(effects.size()) - 1; i >= 0; --i) {
+        if (effects[i]->currentFrame() == effects[i]->totalFrames()) {
+            effects[i]->removeFromParent();
+            effects.erase(effects.begin() + i);
+        }
+    }
+    if (addTrail && velY >= 10) addTrailElem();
+    if (velY > 0)
+        for (auto& trail : trailArray) trail->setY(trail->y() + velY);
+}
+
+void Game::showHeight() {
+    // The sky deepens from day to sunset to a starry night as she climbs.
+    auto sky = child<rt::Clip>("bg1");
+    if (!sky) return;
+    double level = double(score) / maxScore;
+    auto fade = [](double t) { return std::round(std::clamp(t, 0.0, 1.0) * 32) / 32; };
+    if (auto dusk = sky->childByName("skyDusk")) dusk->setAlpha(fade((level - 0.15) / 0.3));
+    if (auto night = sky->childByName("skyNight")) night->setAlpha(fade((level - 0.5) / 0.35));
+}
+
+void Game::addTrailElem() {
+    addTrail = false;
+    auto trail = make("trailChar");
+    trail->setMouseEnabled(false);
+    trail->setMouseChildren(false);
+    trail->setPosition(fairy->x(), fairy->y());
+    trail->setRotation(fairy->rotation());
+    trail->setAlpha(0);
+    trail->setScale(0);
+    addChild(trail);
+    trailArray.push_back(trail);
+    const rt::DisplayObject* key = trail.get();
+    std::weak_ptr<rt::Clip> weak = trail;
+    trailTweens_[key] =
+        rt::tweens().to(trail, 0.5, {{"alpha", 1}, {"scaleX", 1.5}, {"scaleY", 1.5}}, [this, key, weak] {
+            auto grown = weak.lock();
+            if (!grown) return;
+            trailTweens_[key] =
+                rt::tweens().to(grown, 0.2, {{"alpha", 0}, {"scaleX", 0}, {"scaleY", 0}}, [this, key, weak] {
+                    auto gone = weak.lock();
+                    if (gone && gone->parent() == this) {
+                        gone->removeFromParent();
+                        trailArray.erase(std::remove(trailArray.begin(), trailArray.end(), gone), trailArray.end());
+                    }
+                    trailTweens_.erase(key);
+                });
+        });
+    trailTimer_ = rt::timers().timeout(80, [this] { addTrail = true; });
+}
+
+void Game::addEffect(double x, double y) {
+    auto effect = make("LandEffect");
+    effect->setMouseEnabled(false);
+    effect->setMouseChildren(false);
+    effect->setPosition(x, y);
+    effectLayer->addChild(effect);
+    effects.push_back(effect);
+}
+
+void Game::addFinalScreen() {
+    finalScreen = make("ecranFinalMinigame");
+    finalScreen->setName("finalScreen");
+    addChild(finalScreen);
+    auto play = inside(finalScreen, "playBtn");
+    auto village = inside(finalScreen, "villageBtn");
+    auto leave = [this](const char* event) {
+        finalButtons_.clear();
+        if (finalScreen) finalScreen->removeFromParent();
+        finalScreen.reset();
+        dispatch(event);
+    };
+    if (play) finalButtons_ += play->on(rt::events::Click, [leave](rt::Event&) { leave("restartGame"); });
+    if (village) finalButtons_ += village->on(rt::events::Click, [leave](rt::Event&) { leave("quitGame"); });
+}
+
+void Game::destroyScreen() {
+    tick_.reset();
+    panelButtons_.clear();
+    villageButtons_.clear();
+    finalButtons_.clear();
+    trailTimer_.reset();
+    trailTweens_.clear();
+    for (auto& c : clouds) c->removeFromParent();
+    for (auto& p : platforms) p->removeFromParent();
+    for (auto& h : powerups) h->removeFromParent();
+    clouds.clear(), platforms.clear(), powerups.clear(), effects.clear(), trailArray.clear();
+    for (auto* layer :
+         {static_cast<rt::DisplayObject*>(cloudLayer.get()), static_cast<rt::DisplayObject*>(ground.get()),
+          static_cast<rt::DisplayObject*>(platformLayer.get()), static_cast<rt::DisplayObject*>(effectLayer.get()),
+          static_cast<rt::DisplayObject*>(fairy.get()), static_cast<rt::DisplayObject*>(hud.get()),
+          static_cast<rt::DisplayObject*>(startScreen.get()), static_cast<rt::DisplayObject*>(gameOverScreen.get())})
+        if (layer) layer->removeFromParent();
+    physics_.reset();
+    removeChildren();
+}
+
+}  // namespace game

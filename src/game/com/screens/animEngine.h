@@ -1,0 +1,133 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "com/data/StepRecord.h"
+#include "com/screens/GameScreen.h"
+#include "com/utils/specialSlider.h"
+
+namespace game {
+
+// The care-step engine under the facial cleanup, the hair care and the hand care.
+// The screen's artwork holds the fairy and the overlays; its step table says what
+// each tool does. The player picks a tool out of the slider's current group, pulls it
+// up by more than 100 units, and the tool follows the finger: masks and creams paint
+// dots that reveal their overlay, showers wash the dots away, other tools fade or
+// advance the screen's objects. Each tool shows its check mark once its job is done;
+// with every check ticked the exit button takes its finished look.
+//
+// The screen fills `myElementsArray` and `mySlider` before it joins the display. The
+// few reactions that belong to one screen only come through the hooks below; the
+// rest tells the screens apart by the game state, as the rules of the care screens do.
+class animEngine : public GameScreen {
+public:
+    static constexpr double PullDistance = 100;
+
+    explicit animEngine(const std::string& symbol);
+    ~animEngine() override;
+
+    const StepTable* myElementsArray = nullptr;
+    std::shared_ptr<specialSlider> mySlider;
+    int totalChecks = 0;
+    std::string myObject;
+    std::string lastObject;
+    int animationType = 0;
+    bool dusUsed = false;
+    std::shared_ptr<rt::DisplayObject> tempObject;
+    int counter = 0;
+    int counterLimit = 55;
+    bool canPlaySound = true;
+    bool canPlayVoice = true;
+    int nextVoiceMask = 1;
+    int nextFacialVoice = 1;
+    int objectsToRemove = 0;
+    int orientation = 1;
+    double myAngle = 0;
+    bool canFlip = false;
+    bool hasAnimation = false;
+    std::string hasSpecialAnimation = "none";
+    double initY = 0;
+    double initSliderY = 0;
+    bool addMask = true;
+    double prevMouseX = 0;
+    double prevMouseY = 0;
+
+    // Tear-down: every animation of the game stops, the pointer is let go, the
+    // listeners end and the screen's children go.
+    void deconstructAnim();
+
+    // Completion (called from the dragging and from the screens' own sequences).
+    bool checkCounter();
+    bool checkFinishMaskAction();
+    bool checkRemoveObjectFinishMask(const std::string& name);
+    bool checkRemoveObjectFinish(const std::string& name);
+    void actionDone(const std::string& name);
+    void giveAward();
+
+    // The tool in hand is armed (waiting for the pull) or following the pointer.
+    bool armed() const { return armed_.active(); }
+    bool following() const { return following_.active(); }
+    // The dot layer.
+    std::shared_ptr<rt::Container> maskHolder() const { return child<rt::Container>("maskHolder_mc"); }
+    // The overlay that the dot layer reveals now, if any.
+    const std::shared_ptr<rt::DisplayObject>& revealedOverlay() const { return revealed_; }
+
+protected:
+    void setUp() override;
+    // Makes the screen's slider from its symbol and places it so that, once the engine
+    // and the slider have each moved it by the vertical layout offset, its groups sit
+    // one offset lower: at the bottom edge of a tall screen, not beyond it.
+    std::shared_ptr<specialSlider> createSlider(const std::string& symbol, int maxSteps);
+
+    // Reactions of one screen only.
+    virtual void showerFrame() {}
+    virtual void resetOnStepChange() {}
+    virtual void dropTool(const std::string& /*name*/) {}
+    virtual void rememberStartPositions() {}
+
+    std::shared_ptr<rt::Container> currentGroup() const;
+    std::shared_ptr<rt::Clip> currentButton() const;
+
+private:
+    void onDownSlider(rt::Event& e);
+    void checkAnimationType();
+    void addMaskAnimatio();
+    void detectFallow();
+    void fallowMouse();
+    void onUpSlider();
+    void stepChanged();
+
+    void fadeRemovables(rt::Clip& button, rt::DisplayObject& hitZone);
+    void washDots(rt::DisplayObject& hitZone);
+    void paintDot(double x, double y);
+    void advanceRemoveObjects(rt::Clip& button, rt::DisplayObject* hitZone);
+    void turnAndMirror(rt::Clip& button, double stageX);
+    void playMaskVoice();
+    void playFacialVoice();
+    void playVoice(const std::string& family, int& next);
+    void revealWithDots(const std::shared_ptr<rt::DisplayObject>& overlay);
+    void unreveal(const std::shared_ptr<rt::DisplayObject>& overlay);
+    void emptyMaskHolder();
+    void storeSlotPose(rt::DisplayObject& button);
+    void restoreSlotPose(rt::DisplayObject& button);
+    int countNumbered(const std::string& prefix) const;
+    const StepRecord* recordOf(const std::string& name) const;
+    bool overlapsSoundHolder(const rt::DisplayObject& hitZone) const;
+    bool isSoundedShower() const;
+
+    rt::Handle slideDown_;
+    rt::Handle slideChanged_;
+    rt::Handle stageUp_;
+    rt::Handle armed_;
+    rt::Handle following_;
+    rt::Handle dotFade_;
+    rt::Handle tempFade_;
+    rt::Handle stepFade_;
+    rt::Handles engineHandles_;
+    std::map<std::string, rt::Handle> removeFades_;
+    std::map<const rt::DisplayObject*, rt::Handle> washes_;
+    std::shared_ptr<rt::DisplayObject> revealed_;
+};
+
+}  // namespace game

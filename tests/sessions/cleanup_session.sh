@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The road of one care action and the whole facial cleanup, as a player goes it: from
+# the hub into the spa, a mask pulled up over the face and held there until its check
+# shows, washed off with a shower, every step swiped through and every tool used until
+# the back button takes its finished look, a picture saved, and back to the hub.
+set -euo pipefail
+game="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# use TOOL: press a tool of the current step, pull it up out of the strip, work over
+# the face for a little more than the 55 frames that tick its check, and let go.
+use() {
+  cat <<LINES
+press @$1Btn
+move 360 980 4
+move 300 520 8
+move 420 640 20
+move 320 480 20
+move 400 700 20
+release
+wait 3
+LINES
+}
+# The strip changes to the next step when swiped left by more than 100 units.
+next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
+
+{
+  echo "wait 2"
+  echo "tap @playBtn"
+  echo "wait 100"
+  echo "tap @cleanupBtn"
+  echo "wait 90"
+  # The road of one care action: the first mask, held over the face for 60 frames.
+  echo "press @mascaVerdeBtn"
+  echo "move 104 980 4"
+  echo "move 300 520 8"
+  echo "move 420 640 24"
+  echo "move 330 470 24"
+  echo "tree $work/mask.json"
+  echo "screenshot $work/mask.png"
+  echo "release"
+  echo "wait 3"
+  # The shower washes it off.
+  echo "press @dus1Btn"
+  echo "move 620 980 4"
+  echo "move 300 520 8"
+  echo "move 420 640 24"
+  echo "move 330 470 24"
+  echo "wait 8"
+  echo "tree $work/washed.json"
+  echo "release"
+  echo "wait 3"
+  for tool in mascaAlbastra mascaRoz mascaMaro; do use "$tool"; done
+  next_step
+  use mascaCearcane
+  next_step
+  for tool in dus2 dus3 dus4; do use "$tool"; done
+  next_step
+  use cos
+  next_step
+  use shadowCos
+  next_step
+  # The tweezers over every stray hair of the chosen fairy, above and between her brows.
+  echo "press @pensetaBtn"
+  echo "move 360 980 4"
+  echo "move 190 489 8"
+  echo "move 530 489 30"
+  echo "move 400 526 6"
+  echo "move 320 526 12"
+  echo "wait 20"
+  echo "release"
+  echo "wait 3"
+  echo "tree $work/done.json"
+  echo "screenshot $work/done.png"
+  echo "tap @menuBtn"
+  echo "wait 20"
+  echo "tap @saveBtn"
+  echo "wait 20"
+  echo "tap @backBtn"
+  echo "wait 100"
+} > "$work/play.script"
+
+"$game" --headless --seed 3 --script "$work/play.script" --trace "$work/play.jsonl" \
+  --data-dir "$work/data" --pictures-dir "$work/pictures"
+
+python3 - "$work" <<'PY'
+import json, sys, os
+work = sys.argv[1]
+trace = [json.loads(l) for l in open(os.path.join(work, "play.jsonl"))]
+
+def find(node, name):
+    if node["name"] == name:
+        return node
+    for c in node.get("children", []):
+        r = find(c, name)
+        if r:
+            return r
+    return None
+
+def tree(name):
+    return json.load(open(os.path.join(work, name)))
+
+sounds = [l["name"] for l in trace if l["kind"] == "sound"]
+views = [l["name"] for l in trace if l["kind"] == "screenView"]
+assert any(v.endswith("/facial-screen") for v in views), views
+
+mask = tree("mask.json")
+assert find(mask, "mascaVerdeBifa")["visible"], "the mask's check did not show"
+assert find(mask, "mascaVerdeMask")["visible"], "the mask is not on the face"
+dots = len(find(mask, "maskHolder_mc")["children"])
+assert dots >= 8, dots
+assert "clingMp3" in sounds and "cremaMp3" in sounds, sounds
+assert any(s.startswith("voicemask") for s in sounds), sounds
+assert find(mask, "ochi")["frame"] > 1, "her eyes stay open under the mask"
+
+washed = tree("washed.json")
+left = len(find(washed, "maskHolder_mc")["children"])
+assert left < dots / 2, (dots, left)
+assert "dusMp3" in sounds, sounds
+
+done = tree("done.json")
+for tool in ["mascaVerde", "mascaAlbastra", "mascaRoz", "mascaMaro", "dus1", "mascaCearcane", "dus2", "dus3",
+             "dus4", "cos", "shadowCos", "penseta"]:
+    assert find(done, tool + "Bifa")["visible"], tool + " was not ticked"
+assert find(done, "backBtn")["frame"] == 2, "the back button did not take its finished look"
+assert any(l["kind"] == "picture" for l in trace), "no picture saved"
+states = [l["value"] for l in trace if l["kind"] == "state"]
+assert states[-1] == "villageScreen" and states[-2] == "transition", states[-4:]
+assert sum(1 for v in views if v.endswith("/village-screen")) == 2, views
+PY
+echo "cleanup session: ok"
