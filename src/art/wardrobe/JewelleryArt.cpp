@@ -98,7 +98,7 @@ struct TiaraRow {
 
 const std::vector<TiaraRow> kTiaras = {
     {Tiara::Crown, 0, Piece::Gem, raspberry},   {Tiara::Wreath, 0, Piece::Flower, rose},
-    {Tiara::Antennae, 3, Piece::Star, lemon},   {Tiara::Diadem, 1, Piece::Moon, sky},
+    {Tiara::Antennae, 3, Piece::Star, lemon},   {Tiara::Band, 1, Piece::Moon, sky},
     {Tiara::Diadem, 0, Piece::Heart, rose},  // 5 Vivuva's heart tiara
     {Tiara::Halo, 0, Piece::Star, lemon},       {Tiara::Spires, 3, Piece::Gem, lilac},
     {Tiara::Band, 2, Piece::Butterfly, mint},   {Tiara::Crown, 1, Piece::Heart, lagoon},
@@ -248,7 +248,7 @@ const std::vector<EarringRow> kEarrings = {
     {Earring::Dangle, 0, Piece::Star, lemon},      {Earring::Drop, 3, Piece::Drop, violet},
     {Earring::Chandelier, 0, Piece::Gem, mint},    {Earring::Cluster, 2, Piece::Flower, blush},
     {Earring::Stud, 1, Piece::Heart, raspberry},   {Earring::Hoop, 0, Piece::Star, lilac},
-    {Earring::Dangle, 2, Piece::Moon, sky},        {Earring::Dangle, 0, Piece::Drop, lilac},  // 10 Crysta's stars
+    {Earring::Cluster, 2, Piece::Moon, sky},       {Earring::Dangle, 0, Piece::Drop, lilac},  // 10 Crysta's stars
     {Earring::Dangle, 0, Piece::Heart, rose},                                                 // 11 Vivuva's hearts
     {Earring::Drop, 1, Piece::Gem, mint},          {Earring::Stud, 2, Piece::Star, lemon},
     {Earring::Chandelier, 1, Piece::Drop, lagoon}, {Earring::Hoop, 3, Piece::Moon, violet},
@@ -511,7 +511,9 @@ void bracelet(rt::Graphics& g, const BraceletRow& r) {
 
 void drawBracelet(Sketch& sk, int i) {
     const BraceletRow& r = kBracelets[i - 1];
-    sk.pair(fig::wristX - 1, fig::wristY - 8, [&](rt::Graphics& g) { bracelet(g, r); });
+    // Chunky, as a child draws them, so a pair still reads as a strip item.
+    sk.pair(
+        fig::wristX - 1, fig::wristY - 8, [&](rt::Graphics& g) { bracelet(g, r); }, 1.3);
 }
 
 }  // namespace
