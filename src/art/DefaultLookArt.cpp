@@ -59,9 +59,10 @@ void hairBlob(rt::Graphics& g, const std::vector<Circle>& parts, const HairTone&
     double top = y0, cx = 0, r = 0;
     for (const auto& p : parts)
         if (p.y - p.r < top || r == 0) top = p.y - p.r, cx = p.x, r = p.r;
-    g.beginFill(
-        rt::RadialGradient{{{0, t.light, 0.8}, {1, t.light, 0}}, {cx, top + r * 0.7}, r * 0.8, {cx, top + r * 0.5}});
-    g.drawCircle(cx, top + r * 0.7, r * 0.8);
+    for (double k : {0.8, 0.55, 0.3}) {
+        g.beginFill(t.light, 0.18);
+        g.drawEllipse(cx - r * k, top + r * 0.7 - r * k * 0.8, 2 * r * k, 1.6 * r * k);
+    }
     g.endFill();
 }
 
@@ -117,6 +118,8 @@ void hairPonytail(rt::Graphics& g) {
     g.drawPath(
         "M 100 -1012 Q 70 -1050 60 -1010 Q 72 -990 100 -1012 Z M 100 -1012 Q 140 -1046 148 -1004 "
         "Q 130 -990 100 -1012 Z");
+    // The knot in a fill of its own, or the even-odd fill would punch it out of the loops.
+    g.beginFill(mint);
     g.drawCircle(100, -1012, 10);
     g.endFill();
     g.noLine();

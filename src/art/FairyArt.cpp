@@ -1,6 +1,7 @@
 #include "art/FairyArt.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "art/Draw.h"
 #include "art/FairyLooks.h"
@@ -82,19 +83,20 @@ void neck(rt::Graphics& g, const FairyLook& look) {
 }
 
 void face(rt::Graphics& g, const FairyLook& look, int fairy) {
+    // Linear light from the forehead down, and faint stacked discs for the cheeks: radial
+    // gradients this large cost several times more to draw while she moves.
     g.lineStyle(4, look.skinLine);
-    g.beginFill(rt::RadialGradient{
-        {{0, tint(look.skin, 0.35), 1}, {0.7, look.skin, 1}, {1, look.skinShade, 1}}, {-20, -860}, 190, {-30, -880}});
+    g.beginFill(rt::LinearGradient{{{0, tint(look.skin, 0.3), 1}, {0.65, look.skin, 1}, {1, look.skinShade, 1}},
+                                   {0, fig::headTop},
+                                   {0, fig::chin}});
     headPath(g, fairy);
     g.endFill();
     g.noLine();
-    // Cheeks: a warm glow under the eyes.
     for (double s : {-1.0, 1.0}) {
-        g.beginFill(rt::RadialGradient{{{0, look.cheek, 0.55}, {1, look.cheek, 0}},
-                                       {s * fig::cheekX, fig::cheekY},
-                                       34,
-                                       {s * fig::cheekX, fig::cheekY}});
-        g.drawEllipse(s * fig::cheekX - 36, fig::cheekY - 24, 72, 48);
+        for (auto [w, h, a] : {std::tuple{72.0, 48.0, 0.14}, {54.0, 36.0, 0.16}, {36.0, 24.0, 0.18}}) {
+            g.beginFill(look.cheek, a);
+            g.drawEllipse(s * fig::cheekX - w / 2, fig::cheekY - h / 2, w, h);
+        }
     }
     g.endFill();
     if (look.freckles) {
@@ -127,20 +129,28 @@ void face(rt::Graphics& g, const FairyLook& look, int fairy) {
     g.endFill();
 }
 
+}  // namespace
+
+void handPath(rt::Graphics& g, double s, double grow) {
+    g.moveTo(s * (152 - grow), -410 - grow);
+    g.cubicTo(s * (140 - grow), -398, s * (138 - grow), -380, s * (148 - grow), -374);
+    g.cubicTo(s * (150 - grow), -358, s * 160, -348 + grow, s * 172, -348 + grow);
+    g.cubicTo(s * (188 + grow), -348 + grow, s * (194 + grow), -378, s * (186 + grow), -412 - grow);
+    g.closePath();
+}
+
+namespace {
+
 void arms(rt::Graphics& g, const FairyLook& look) {
     g.lineStyle(3.5, look.skinLine);
     g.beginFill(vertical(look.skin, look.skinShade, -640, -380));
     for (double s : {-1.0, 1.0}) {
         limb(g, {s * 92, -636}, {s * fig::elbowX, fig::elbowY}, {s * fig::wristX, fig::wristY}, 40, 28, 22);
-        // The hand, a soft mitten with a thumb toward the body.
-        g.moveTo(s * 152, -408);
-        g.cubicTo(s * 150, -380, s * 160, -352, s * 174, -350);
-        g.cubicTo(s * 188, -350, s * 192, -376, s * 184, -410);
-        g.closePath();
-        g.moveTo(s * 156, -392);
-        g.cubicTo(s * 146, -384, s * 144, -372, s * 150, -368);
-        g.cubicTo(s * 156, -366, s * 160, -378, s * 162, -384);
-        g.closePath();
+        // A fill of its own: overlapping the arm in the same fill would cut a hole.
+        g.beginFill(vertical(look.skin, look.skinShade, -640, -380));
+        // The hand, one soft outline with the thumb toward the body (one contour: the
+        // even-odd fill would cut a separate thumb out of the palm).
+        handPath(g, s, 0);
     }
     g.endFill();
     g.noLine();
@@ -151,7 +161,8 @@ void legs(rt::Graphics& g, const FairyLook& look) {
     g.beginFill(vertical(look.skin, look.skinShade, -430, 0));
     for (double s : {-1.0, 1.0}) {
         limb(g, {s * 40, -430}, {s * fig::kneeX, fig::kneeY}, {s * fig::ankleX, fig::ankleY}, 74, 40, 28);
-        // A small bare foot, toes outward.
+        // A small bare foot, toes outward, in a fill of its own (see the hands).
+        g.beginFill(vertical(look.skin, look.skinShade, -430, 0));
         g.moveTo(s * 28, -46);
         g.cubicTo(s * 24, -14, s * 30, 4, s * 50, 4);
         g.cubicTo(s * 70, 4, s * 76, -6, s * 66, -16);

@@ -16,6 +16,10 @@ void drawDefaultLashes(rt::Graphics& g, int fairy);
 // Her own pair of wings around the wing root: butterfly, dragonfly or crystal.
 void drawFairyWings(rt::Graphics& g, int fairy);
 
+// The outline of her hand on side s (-1 her right, +1 her left), `grow` units larger all
+// round (gloves).
+void handPath(rt::Graphics& g, double s, double grow = 0);
+
 // "persBody" and "persEyelashesDefault" (one frame per fairy), "fairyWings1" to "fairyWings3".
 void registerFairyArt(rt::Library& lib);
 
