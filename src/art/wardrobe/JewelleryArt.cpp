@@ -511,7 +511,9 @@ void bracelet(rt::Graphics& g, const BraceletRow& r) {
 
 void drawBracelet(Sketch& sk, int i) {
     const BraceletRow& r = kBracelets[i - 1];
-    sk.pair(fig::wristX - 1, fig::wristY - 8, [&](rt::Graphics& g) { bracelet(g, r); });
+    // Chunky, as a child draws them, so a pair still reads as a strip item.
+    sk.pair(
+        fig::wristX - 1, fig::wristY - 8, [&](rt::Graphics& g) { bracelet(g, r); }, 1.3);
 }
 
 }  // namespace
