@@ -2,6 +2,8 @@
 // name, confirming or going back, and the analytics event on leaving.
 #include <gtest/gtest.h>
 
+#include "art/Art.h"
+#include "art/PlayerSelectArt.h"
 #include "com/data/Repository.h"
 #include "com/screens/playerSelectScreen.h"
 #include "support/GameSession.h"
@@ -134,6 +136,22 @@ TEST_F(PlayerSelect, WingsFlapAndEachFairyWearsHerRecord) {
     EXPECT_TRUE(figure->childByName("hair14")->visible());
     EXPECT_TRUE(figure->childByName("top24")->visible());
     EXPECT_FALSE(figure->childByName("wings29")->visible());  // her own wings flap behind her
+}
+
+}  // namespace
+
+namespace {
+
+// The glade reaches into the spare room of every screen shape, so a tall phone or a wide
+// tablet shows scenery beside the fairies, never emptiness.
+TEST(PlayerSelectArt, TheGladeFillsTheSpareRoom) {
+    test::TestRuntime t;
+    art::registerAll(rt::library());
+    auto r = rt::library().create(art::select::ScreenSymbol)->localBounds();
+    EXPECT_LE(r.left(), -600);
+    EXPECT_LE(r.top(), -700);
+    EXPECT_GE(r.right(), 1320);
+    EXPECT_GE(r.bottom(), 1980);
 }
 
 }  // namespace
