@@ -303,12 +303,15 @@ namespace {
 
 // The wardrobe from the hub, in the mode of `hubButton`, with the category `category`
 // open and its column rolled in: the starting point of the wardrobe's busiest moments.
-void openWardrobe(rt::Runtime& runtime, const char* hubButton, const char* category) {
+void openWardrobe(rt::Runtime& runtime, const char* hubButton, const char* row, const char* category) {
     game::launch();
     play(runtime, 3);
     tapNamed(runtime, "playBtn", 90);
     tapNamed(runtime, hubButton, 90);
-    tapNamed(runtime, category, 35);
+    // The row of the mode shown: the other one, hidden, has buttons of the same names.
+    auto button = std::dynamic_pointer_cast<rt::Container>(runtime.stage().findByName(row))->findByName(category);
+    auto c = button->bounds().centre();
+    play(runtime, 35, c.x, c.y);
 }
 
 // The longest column there is: the category with the most thumbnails drawn.
@@ -325,30 +328,39 @@ const char* longestColumn(rt::Runtime& runtime) {
 
 // Steps and draws `frames` frames after `each` moves the finger, timing the whole frame:
 // the game's step (where painting happens) and the drawing.
+struct FrameTimes {
+    double worst = 0, total = 0, worstStep = 0;
+    int count = 0;
+};
+
 template <class Each>
 void timeFrames(rt::Runtime& runtime, cairo_surface_t* target, rt::RasterCache& cache, int frames, Each each,
-                double& worst, double& total, int& count) {
+                FrameTimes& times) {
     for (int i = 0; i < frames; ++i) {
         each(i);
         auto start = Clock::now();
         runtime.step();
+        auto stepped = Clock::now();
         rt::Renderer::renderStage(runtime.stage(), target, &cache);
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        worst = std::max(worst, ms), total += ms, ++count;
+        double step = std::chrono::duration<double, std::milli>(stepped - start).count();
+        times.worst = std::max(times.worst, ms), times.total += ms, ++times.count;
+        times.worstStep = std::max(times.worstStep, step);
     }
 }
 
-void report(benchmark::State& state, double worst, double total, int frames) {
-    state.counters["worst_ms"] = worst;
-    state.counters["mean_ms"] = total / frames;
-    state.counters["of_budget"] = worst / (1000.0 / 30.0);
+void report(benchmark::State& state, const FrameTimes& t) {
+    state.counters["worst_ms"] = t.worst;
+    state.counters["worst_step_ms"] = t.worstStep;
+    state.counters["mean_ms"] = t.total / t.count;
+    state.counters["of_budget"] = t.worst / (1000.0 / 30.0);
 }
 
 // The dress-up's longest column dragged up by a finger, let go, thrown and sprung back.
 void wardrobeColumnScroll(benchmark::State& state) {
     int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0, items = 0;
+    FrameTimes times;
+    int items = 0;
     for (auto _ : state) {
         rt::RuntimeConfig config;
         config.deviceWidth = w, config.deviceHeight = h;
@@ -358,10 +370,13 @@ void wardrobeColumnScroll(benchmark::State& state) {
         tapNamed(runtime, "playBtn", 90);
         tapNamed(runtime, "dressupBtn", 90);
         const char* category = longestColumn(runtime);
-        auto button = runtime.stage().findByName(category);
-        if (auto row = button ? button->parentPtr() : nullptr) row->setX(360 - button->x());
+        // Swiped along until the category's button is in view, then tapped.
+        auto row = std::dynamic_pointer_cast<rt::Container>(runtime.stage().findByName("dressupButtonsHolder"));
+        auto button = row->findByName(category);
+        row->setX(360 - button->x());
         play(runtime, 1);
-        tapNamed(runtime, category, 35);
+        auto c = button->bounds().centre();
+        play(runtime, 35, c.x, c.y);
         auto column = runtime.stage().findByName("mySlider");
         items = int(std::dynamic_pointer_cast<rt::Container>(column)->numChildren()) - 1;  // less the backing
         cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -377,24 +392,27 @@ void wardrobeColumnScroll(benchmark::State& state) {
                 else if (i == 20)
                     stage.post(rt::input::PointerUp{640, 400});
             },
-            worst, total, frames);
+            times);
         cairo_surface_destroy(target);
     }
-    report(state, worst, total, frames);
+    report(state, times);
     state.counters["items"] = items;
 }
 
 // A lipstick stroke dragged across the close-up's lips, one line a frame.
 void wardrobeStroke(benchmark::State& state) {
     int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0;
+    FrameTimes times;
     for (auto _ : state) {
         rt::RuntimeConfig config;
         config.deviceWidth = w, config.deviceHeight = h;
         rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-        openWardrobe(runtime, "makeupBtn", "lips");
+        openWardrobe(runtime, "makeupBtn", "makeupButtonsHolder", "lips");
         tapNamed(runtime, "lipsA2", 3);
+        if (!runtime.stage().findByName("drawElem")) {
+            state.SkipWithError("no brush after choosing a lipstick");
+            break;
+        }
         cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         rt::RasterCache cache;
         for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
@@ -411,12 +429,12 @@ void wardrobeStroke(benchmark::State& state) {
                 double x = i < 20 ? 333 + 56 * t : 389 - 56 * t;
                 stage.post(rt::input::PointerMove{x, i < 20 ? 701.0 : 709.0});
             },
-            worst, total, frames);
+            times);
         stage.post(rt::input::PointerUp{333, 709});
         runtime.step();
         cairo_surface_destroy(target);
     }
-    report(state, worst, total, frames);
+    report(state, times);
 }
 
 }  // namespace
