@@ -1,147 +1,116 @@
-// The game's own screens, drawn as the window draws them (with the raster cache),
-// while their art animates: the intro with its hovering fairy and the hub.
+// The screen table: every screen's busiest moments, played through the game's own
+// scripted-session surface and drawn every frame exactly as the window draws them,
+// on a tall phone. Each row reports its frames (step + draw) as shares of the frame
+// budget and as multiples of the copy floor (one whole-frame copy on this machine),
+// and fails when any frame is over the budget, screen changes and saves included.
+//
+// A new screen adds its busiest moment as one row: a name, a lead that brings the
+// game there (drawn, so caches are as warm as in a player's run, but not counted),
+// and the moment whose every frame is counted.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <algorithm>
-#include <chrono>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "GameEntry.h"
 #include "runtime/Runtime.h"
-#include "runtime/render/RasterCache.h"
-#include "runtime/render/Renderer.h"
+#include "runtime/headless/FrameTiming.h"
+#include "runtime/headless/Script.h"
+#include "runtime/headless/SessionDriver.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1080, kHeight = 2340;
+constexpr double kBudgetMs = 1000.0 / 30.0;
 
-// Steps the game `frames` times with a tap at the stage point first, drawing nothing.
-void play(rt::Runtime& runtime, int frames, double tapX = -1, double tapY = -1) {
-    if (tapX >= 0) {
-        runtime.stage().post(rt::input::PointerDown{tapX, tapY});
-        runtime.step();
-        runtime.stage().post(rt::input::PointerUp{tapX, tapY});
-    }
-    for (int i = 0; i < frames; ++i) runtime.step();
+struct ScreenMoment {
+    const char* name;
+    const char* lead;    // script lines played first, not counted
+    const char* moment;  // script lines whose frames are counted
+};
+
+// Script lines as in tests/sessions; the hub is uncovered 80 frames after play.
+const ScreenMoment kScreenTable[] = {
+    {"intro_at_rest", "wait 30", "wait 90"},
+    {"intro_to_hub", "wait 30", "tap @playBtn\nwait 90"},
+    {"hub_at_rest", "wait 30\ntap @playBtn\nwait 100", "wait 90"},
+    {"hub_menu_taps", "wait 30\ntap @playBtn\nwait 100",
+     "tap @menuBtn\nwait 20\ntap @menuBtn\nwait 20\ntap @menuBtn\nwait 20\ntap @menuBtn\nwait 20"},
+    {"hub_save_picture", "wait 30\ntap @playBtn\nwait 100\ntap @menuBtn\nwait 20", "tap @saveBtn\nwait 30"},
+    {"chooser", "wait 30\ntap @playBtn\nwait 100", "tap @miniGamesBtn\nwait 60"},
+    {"select_bring_forward", "wait 30\ntap @playBtn\nwait 100\ntap @playerSelectBtn\nwait 130",
+     "tap @pers2Btn\nwait 30"},
+    {"stand_in_to_hub", "wait 30\ntap @playBtn\nwait 100\ntap @hairBtn\nwait 100", "key back\nwait 100"},
+};
+
+rt::Script parse(const char* lines) {
+    std::istringstream in(lines);
+    auto parsed = rt::parseScript(in);
+    if (auto* s = std::get_if<rt::Script>(&parsed)) return *s;
+    return {};
 }
 
-void screen(benchmark::State& state, bool hub) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    rt::RuntimeConfig config;
-    config.deviceWidth = w, config.deviceHeight = h;
-    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-    game::launch();
-    play(runtime, 3);
-    if (hub) {
-        auto play_btn = runtime.stage().findByName("playBtn");
-        auto c = play_btn->bounds().centre();
-        play(runtime, 90, c.x, c.y);
-    }
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    rt::RasterCache cache;
-    for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-    double total = 0;
-    for (auto _ : state) {
-        runtime.step();
-        auto start = Clock::now();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-    cairo_surface_destroy(target);
-    double ms = total / double(state.iterations());
-    state.counters["ms"] = ms;
-    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+// A picture folder and store of the bench's own, so saves really encode and write.
+rt::Services benchServices(const std::filesystem::path& dir) {
+    rt::DesktopOptions d;
+    d.appId = "org.glimmerglade.bench";
+    d.dataDir = (dir / "data").string();
+    d.picturesDir = (dir / "pictures").string();
+    return rt::Services::headlessRun(d);
 }
 
-void introScreen(benchmark::State& state) { screen(state, false); }
-void villageScreen(benchmark::State& state) { screen(state, true); }
-
-}  // namespace
-
-BENCHMARK(introScreen)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
-BENCHMARK(villageScreen)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
-
-namespace {
-
-// From the tap on play to the hub at rest: the slowest frame, the one a player would
-// feel as a stutter, and the average.
-void introToHub(benchmark::State& state) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0;
+void screenMoment(benchmark::State& state, const ScreenMoment& row) {
+    auto dir = std::filesystem::temp_directory_path() / ("glimmerglade-bench-" + std::string(row.name));
+    rt::Script lead = parse(row.lead), moment = parse(row.moment);
+    std::vector<rt::FrameRecord> counted;
+    std::map<std::string, std::vector<rt::FrameRecord>> byState;
+    bool finished = true;
     for (auto _ : state) {
         rt::RuntimeConfig config;
-        config.deviceWidth = w, config.deviceHeight = h;
-        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-        game::launch();
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 5; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        auto c = runtime.stage().findByName("playBtn")->bounds().centre();
-        runtime.stage().post(rt::input::PointerDown{c.x, c.y});
-        runtime.step();
-        runtime.stage().post(rt::input::PointerUp{c.x, c.y});
-        for (int i = 0; i < 90; ++i) {
-            runtime.step();
-            auto start = Clock::now();
-            rt::Renderer::renderStage(runtime.stage(), target, &cache);
-            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            worst = std::max(worst, ms), total += ms, ++frames;
-        }
-        cairo_surface_destroy(target);
+        config.deviceWidth = kWidth, config.deviceHeight = kHeight;
+        config.seed = 7;
+        rt::Runtime runtime(config, benchServices(dir));
+        rt::SessionDriver driver(runtime, {game::launch, game::traceState}, 7);
+        rt::FrameTiming timing;
+        driver.timeFrames(&timing);
+        finished = driver.start() && driver.play(lead);
+        std::size_t from = timing.records().size();
+        finished = finished && driver.play(moment);
+        if (runtime.services().pictures) runtime.services().pictures->drain();
+        counted.assign(timing.records().begin() + std::ptrdiff_t(from), timing.records().end());
     }
-    state.counters["worst_ms"] = worst;
-    state.counters["mean_ms"] = total / frames;
+    std::filesystem::remove_all(dir);
+    if (!finished || counted.empty()) {
+        state.SkipWithError("the row's script did not play to its end (a target missing?)");
+        return;
+    }
+    double floor = rt::FrameTiming::copyFloorMs(kWidth, kHeight);
+    auto all = rt::summarise(counted, kBudgetMs);
+    state.counters["p95_budget"] = all.p95Ms / kBudgetMs;
+    state.counters["worst_budget"] = all.worstMs / kBudgetMs;
+    state.counters["p95_floor"] = all.p95Ms / floor;
+    state.counters["frames"] = all.frames;
+    state.counters["over_budget"] = all.overBudget;
+    for (const auto& r : counted) byState[r.state].push_back(r);
+    if (byState.size() > 1)
+        for (const auto& [name, frames] : byState)
+            state.counters["p95_budget:" + name] = rt::summarise(frames, kBudgetMs).p95Ms / kBudgetMs;
+    if (all.overBudget > 0)
+        state.SkipWithError((std::to_string(all.overBudget) + " frame(s) over the 33 ms budget, worst " +
+                             std::to_string(all.worstMs) + " ms")
+                                .c_str());
 }
+
+const bool registered = [] {
+    for (const ScreenMoment& row : kScreenTable)
+        benchmark::RegisterBenchmark(("screen/" + std::string(row.name)).c_str(), screenMoment, row)
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
-
-BENCHMARK(introToHub)->Args({720, 1280})->Args({1080, 2340})->Iterations(3)->Unit(benchmark::kMillisecond);
-
-namespace {
-
-void tapNamed(rt::Runtime& runtime, const char* name, int framesAfter) {
-    auto c = runtime.stage().findByName(name)->bounds().centre();
-    play(runtime, framesAfter, c.x, c.y);
-}
-
-// The character select at its busiest: a fairy growing to the front while the other two
-// fade, the name panel opening and three pairs of wings flapping.
-void playerSelectBringForward(benchmark::State& state) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        rt::RuntimeConfig config;
-        config.deviceWidth = w, config.deviceHeight = h;
-        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-        game::launch();
-        play(runtime, 3);
-        tapNamed(runtime, "playBtn", 90);
-        tapNamed(runtime, "playerSelectBtn", 130);
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        tapNamed(runtime, "pers2Btn", 0);
-        for (int i = 0; i < 20; ++i) {
-            runtime.step();
-            auto start = Clock::now();
-            rt::Renderer::renderStage(runtime.stage(), target, &cache);
-            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            worst = std::max(worst, ms), total += ms, ++frames;
-        }
-        cairo_surface_destroy(target);
-    }
-    state.counters["worst_ms"] = worst;
-    state.counters["mean_ms"] = total / frames;
-    state.counters["of_budget"] = worst / (1000.0 / 30.0);
-}
-
-}  // namespace
-
-BENCHMARK(playerSelectBringForward)
-    ->Args({720, 1280})
-    ->Args({1080, 2340})
-    ->Args({1536, 2048})
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);

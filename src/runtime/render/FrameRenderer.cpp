@@ -18,14 +18,23 @@ bool FrameRenderer::render(const Stage& stage) {
         cache_.clear();
         drawn_ = false;
     }
-    bool unchanged = drawn_ && stage_ == &stage && revision_ == DisplayObject::revision();
+    return renderInto(stage, surface_);
+}
+
+bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target) {
+    if (stage.deviceWidth() <= 0 || stage.deviceHeight() <= 0) return false;
+    if (target != target_ || stage_ != &stage) drawn_ = false;
+    bool unchanged = drawn_ && revision_ == DisplayObject::revision();
     // Moving art may have been blitted softened; once it rests, one more frame sharpens it.
-    if (unchanged && !cache_.approximate()) return false;
-    Renderer::renderStage(stage, surface_, &cache_);
-    // Read after drawing: drawing itself changes nothing that shows.
+    if (unchanged && softened_.empty()) return false;
+    damage_.assign(1, Rect{0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())});
+    // Read after looking: looking and drawing change nothing that shows.
     revision_ = DisplayObject::revision();
+    target_ = target;
     stage_ = &stage;
     drawn_ = true;
+    Renderer::renderStage(stage, target, &cache_);
+    softened_ = cache_.softened();
     return true;
 }
 
