@@ -27,13 +27,18 @@ bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target) {
     bool unchanged = drawn_ && revision_ == DisplayObject::revision();
     // Moving art may have been blitted softened; once it rests, one more frame sharpens it.
     if (unchanged && softened_.empty()) return false;
-    damage_.assign(1, Rect{0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())});
+    if (!drawn_) tracker_.invalidate();
+    damage_ = tracker_.update(stage, softened_);
     // Read after looking: looking and drawing change nothing that shows.
     revision_ = DisplayObject::revision();
     target_ = target;
     stage_ = &stage;
     drawn_ = true;
-    Renderer::renderStage(stage, target, &cache_);
+    if (damage_.empty()) {
+        softened_.clear();
+        return false;
+    }
+    Renderer::renderStage(stage, target, &cache_, &damage_);
     softened_ = cache_.softened();
     return true;
 }
