@@ -279,6 +279,9 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache,
                            const std::vector<Rect>* damage) {
     cairo_t* cr = cairo_create(target);
+    // Pictures are made for the whole screen's view, not the damage's: otherwise
+    // each frame's damage would ask for pictures of another part.
+    Rect area = targetArea(cr);
     if (damage) {
         for (const Rect& r : *damage) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
@@ -288,7 +291,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
     cairo_paint(cr);
     Matrix device = stage.deviceMatrix();
     if (cache) cache->beginFrame();
-    Pass pass{cr, device, cache, targetArea(cr)};
+    Pass pass{cr, device, cache, area};
     drawChildren(pass, stage, device, Mode::Picture);
     cairo_destroy(cr);
     cairo_surface_flush(target);
