@@ -408,10 +408,9 @@ void paintTile(rt::Clip& c, bool sparkle, int n) {
     double t = PaintTileSize;
     if (!sparkle) {
         std::uint32_t base = matColours[(n - 1) % PaintCount];
+        // Pure colour: the nail's own gloss gives it its shine.
         g.beginFill(base);
         g.drawRect(0, 0, t, t);
-        g.beginFill(tint(base, 0.12));
-        g.drawRect(0, 0, t, t / 2);
         g.endFill();
         return;
     }

@@ -22,6 +22,11 @@ manicureScreen::manicureScreen(ScreenRoutes routes) : manicureEngine("manicureSc
     for (const char* moved : {"sliderZoomOut", "sliderZoomIn", "slider", "sliderMask", "sliderSecound"})
         if (auto o = named(moved)) o->setY(o->y() + offset);
     show("menuButtons", false);
+    // The light burst is only light: taps during its fade reach the buttons below.
+    if (auto blitz = child<rt::Container>("blitzEfect")) {
+        blitz->setMouseEnabled(false);
+        blitz->setMouseChildren(false);
+    }
     int fairy = Repository::persSelected;
     for (int h = 1; h <= 2; ++h)
         if (auto p = hand(h))
