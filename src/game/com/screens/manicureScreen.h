@@ -22,6 +22,9 @@ public:
     // The menu bar's back button (the finished look shows the bar).
     void backClicked();
 
+    // The "picture saved" notice of the last picture taken, while the screen keeps it.
+    const SavedNotice* savedNotice() const { return notice_.get(); }
+
     static SymbolContract artContract();
     static void linkClasses(rt::Library& library);
 
