@@ -307,7 +307,30 @@ namespace art {
 namespace {
 
 void buttons(rt::Library& lib) {
-    lib.defineArt("manicureBackBtn", [](rt::Clip& c) { roundButton(c, 56, toneOf(lilac), Icon::Back, 66); });
+    // Back to the hand (or to the hand care): a little nail with an arrow curling back,
+    // unlike the menu bar's own back button, which leaves for the village.
+    lib.defineArt("manicureBackBtn", [](rt::Clip& c) {
+        pictureButton(c, 56, lilac, [](rt::Graphics& g) {
+            g.lineStyle(3, shade(rose, 0.45));
+            g.beginFill(0xFFD1C1);
+            g.drawPath("M 2 36 Q 2 46 18 46 Q 34 46 34 36 L 34 -4 Q 34 -22 18 -22 Q 2 -22 2 -4 Z");
+            g.beginFill(raspberry);
+            g.drawPath("M 6 30 Q 6 40 18 40 Q 30 40 30 30 L 30 -2 Q 30 -16 18 -16 Q 6 -16 6 -2 Z");
+            g.endFill();
+            shine(g, 12, -6, 3, 7, 0.8);
+            g.lineStyle(7, plum);
+            g.moveTo(-10, 28);
+            g.curveTo(-40, 20, -34, -14);
+            g.curveTo(-28, -34, -2, -34);
+            g.noLine();
+            g.beginFill(plum);
+            g.moveTo(-44, -6);
+            g.lineTo(-24, -8);
+            g.lineTo(-34, 10);
+            g.closePath();
+            g.endFill();
+        });
+    });
     lib.defineArt("manicureNextBtn", [](rt::Clip& c) { roundButton(c, 56, toneOf(leaf), Icon::Check, 66); });
     lib.defineArt("manicureSaveBtn", [](rt::Clip& c) { roundButton(c, 56, toneOf(rose), Icon::CameraHeart, 70); });
     lib.defineArt("handCareNailsBtn", [](rt::Clip& c) {
@@ -457,9 +480,11 @@ void screen(rt::Clip& c) {
     placeSymbol(c, "manicureNextBtn", "nextBtn", 645, 170);
     placeSymbol(c, "manicureHandBtn1", "handBtn1", 645, 310);
     placeSymbol(c, "manicureHandBtn2", "handBtn2", 645, 310);
-    placeSymbol(c, "manicureSaveBtn", "saveBtn", 645, 310);
-    placeSymbol(c, "manicureBgBtn", "bgBtn", 645, 450);
-    placeSymbol(c, "manicureBackBtn", "manicureAnimBtn", 75, 310);
+    // The finished look keeps its two buttons on the cushion, clear of the fingertips.
+    placeSymbol(c, "manicureBgBtn", "bgBtn", 645, 1045);
+    placeSymbol(c, "manicureSaveBtn", "saveBtn", 645, 1180);
+    // Beside the menu bar, which the finished look shows in the corner.
+    placeSymbol(c, "manicureBackBtn", "manicureAnimBtn", 210, 170);
     placeSymbol(c, names::MoreGamesSymbol, names::MoreGamesBtn, 645, 170);
     placeSymbol(c, names::MenuBarSymbol, names::MenuBarChild, 75, 170);
     placeSymbol(c, "blitzAnim", "blitzEfect", 0, 0);

@@ -54,7 +54,7 @@ tree $work/formed.json
 tap @nextBtn
 wait 5
 # The menu bar has a saveBtn of its own, drawn above: tap the screen's by its place.
-tap 645 220
+tap 645 1180
 wait 15
 tree $work/saved.json
 tap @bgBtn
