@@ -382,3 +382,55 @@ BENCHMARK(wardrobeStroke)
     ->Args({1536, 2048})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The nail designer at its busiest: a stroke of paint across the zoomed nail, one stamp
+// on its canvas every frame, the chosen paint pulsing in its strip. Each frame is timed
+// from its step (where the stamp is drawn) to the finished picture.
+void nailPainting(benchmark::State& state) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    double worst = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        rt::RuntimeConfig config;
+        config.deviceWidth = w, config.deviceHeight = h;
+        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+        game::launch();
+        play(runtime, 3);
+        tapNamed(runtime, "playBtn", 90);
+        tapNamed(runtime, "manicureBtn", 90);
+        tapNamed(runtime, "manicureBtn", 90);
+        tapNamed(runtime, "nail3", 3);
+        tapNamed(runtime, "matPaintBtn", 40);
+        tapNamed(runtime, "matPaint3", 3);
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        rt::RasterCache cache;
+        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        runtime.stage().post(rt::input::PointerDown{250, 300});
+        for (int i = 0; i < 30; ++i) {
+            double t = i / 29.0;
+            runtime.stage().post(rt::input::PointerMove{250 + 210 * t, 300 + 360 * t + 40 * ((i % 2) ? 1 : -1)});
+            auto start = Clock::now();
+            runtime.step();
+            rt::Renderer::renderStage(runtime.stage(), target, &cache);
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            worst = std::max(worst, ms), total += ms, ++frames;
+        }
+        runtime.stage().post(rt::input::PointerUp{460, 660});
+        runtime.step();
+        cairo_surface_destroy(target);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["mean_ms"] = total / frames;
+    state.counters["of_budget"] = worst / (1000.0 / 30.0);
+}
+
+}  // namespace
+
+BENCHMARK(nailPainting)
+    ->Args({720, 1280})
+    ->Args({1080, 2340})
+    ->Args({1536, 2048})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "art/IntroArt.h"
 #include "art/JumperArt.h"
 #include "art/JumperFairyArt.h"
+#include "art/ManicureArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
 #include "art/PaintSwatchArt.h"
@@ -48,6 +49,7 @@ void registerAll(rt::Library& lib) {
     registerJumperArt(lib);
     registerPuzzleArt(lib);
     registerWardrobeRoomArt(lib);
+    registerManicureArt(lib);
 }
 
 }  // namespace art
