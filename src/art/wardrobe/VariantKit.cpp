@@ -13,6 +13,9 @@ using namespace colour;
 
 Tone toneOf(std::uint32_t base, std::uint32_t trim) { return {tint(base, 0.45), base, shade(base, 0.45), trim}; }
 
+// A warm fabric colour that no fairy's skin could be mistaken for (peach reads as bare skin).
+constexpr std::uint32_t coral = mix(apricot, raspberry, 0.35);
+
 const std::vector<Tone>& fabricTones() {
     static const std::vector<Tone> tones = {
         toneOf(rose, white),      toneOf(mint, lemon),
@@ -20,7 +23,7 @@ const std::vector<Tone>& fabricTones() {
         toneOf(sky, white),       toneOf(raspberry, blush),
         toneOf(leaf, lemon),      toneOf(lavender, violet),
         toneOf(apricot, lemon),   toneOf(lagoon, white),
-        toneOf(peach, rose),      toneOf(violet, lavender),
+        toneOf(coral, white),     toneOf(violet, lavender),
         toneOf(blush, raspberry), toneOf(mix(mint, sky, 0.5), white),
     };
     return tones;
