@@ -78,6 +78,7 @@ protected:
         m.tx = 360, m.ty = 1230;
         rt::Renderer::renderContent(cr, figure, m);
         cairo_destroy(cr);
+        std::filesystem::create_directories("wardrobe_sheets");
         EXPECT_EQ(cairo_surface_write_to_png(surface, ("wardrobe_sheets/" + file).c_str()), CAIRO_STATUS_SUCCESS);
         cairo_surface_destroy(surface);
     }
