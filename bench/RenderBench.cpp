@@ -155,6 +155,20 @@ void encodeScreen(benchmark::State& state) {
     }
     report(state, total, 720, 1280);
     state.counters["png_kb"] = double(bytes) / 1024;
+    // Cairo's own writer on the same picture in the same run, for comparison.
+    std::vector<std::uint8_t> theirs;
+    auto start = Clock::now();
+    cairo_surface_write_to_png_stream(
+        shot->surface(),
+        [](void* out, const unsigned char* data, unsigned int n) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(out);
+            v->insert(v->end(), data, data + n);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &theirs);
+    double cairoMs = msSince(start);
+    state.counters["of_cairo"] = total / double(state.iterations()) / cairoMs;
+    state.counters["cairo_kb"] = double(theirs.size()) / 1024;
 }
 
 }  // namespace

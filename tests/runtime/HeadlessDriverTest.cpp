@@ -5,6 +5,7 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/display/Shape.h"
+#include "runtime/headless/FrameTiming.h"
 #include "runtime/headless/SessionDriver.h"
 #include "support/TestRuntime.h"
 
@@ -167,6 +168,50 @@ TEST(HeadlessDriver, StateIsRecordedAtStartAndAfterEachFrameThatChangedIt) {
     EXPECT_EQ(states[2]["frame"], 10);
     EXPECT_EQ(states[3]["frame"], 12);
     EXPECT_EQ(states[3]["value"], "clicks 3");
+}
+
+TEST(HeadlessDriver, TimedFramesAreDrawnSkippedWhenNothingChangedAndWrittenAsJsonLines) {
+    test::TestRuntime t;
+    Pad pad;
+    SessionDriver driver(t.runtime(), pad.hooks(), 1);
+    FrameTiming timing;
+    driver.timeFrames(&timing);
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.play(script("wait 3\n")));
+    std::size_t lead = timing.records().size();
+    driver.play(script("tap 1 1\nwait 2\n"));
+    const auto& r = timing.records();
+    ASSERT_EQ(lead, 3u);
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_FALSE(r[0].skipped) << "the first frame is drawn whole";
+    EXPECT_TRUE(r[2].skipped) << "nothing changed on the pad";
+    EXPECT_EQ(r[0].frame, 1u);
+    EXPECT_EQ(r.back().state, "clicks 1");
+    for (const auto& f : r) {
+        EXPECT_GE(f.stepMs, 0);
+        EXPECT_GE(f.drawMs, 0);
+    }
+
+    std::ostringstream out;
+    timing.write(out, 0.25);
+    std::istringstream in(out.str());
+    std::vector<nlohmann::json> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
+    ASSERT_EQ(lines.size(), r.size() + 1);
+    for (const char* key : {"frame", "state", "step_ms", "draw_ms", "skipped"})
+        EXPECT_TRUE(lines[0].contains(key)) << key;
+    EXPECT_EQ(lines.back(), (nlohmann::json{{"copy_floor_ms", 0.25}, {"frames", r.size()}}));
+}
+
+TEST(HeadlessDriver, FrameSummaryCountsFramesOverTheBudget) {
+    std::vector<FrameRecord> frames;
+    for (int i = 1; i <= 100; ++i) frames.push_back({std::uint64_t(i), "s", 0.5, double(i) / 2, false});
+    auto s = summarise(frames, 40);
+    EXPECT_EQ(s.frames, 100);
+    EXPECT_DOUBLE_EQ(s.p95Ms, 0.5 + 47.5);
+    EXPECT_DOUBLE_EQ(s.worstMs, 50.5);
+    EXPECT_EQ(s.overBudget, 21);  // 40.5 ms and up
+    EXPECT_EQ(summarise({}, 40).frames, 0);
 }
 
 TEST(HeadlessDriver, RandomPlayRelaunchesAGameThatAsksToExit) {

@@ -27,9 +27,9 @@ TEST(HeadlessOptions, DefaultsWithoutArguments) {
 }
 
 TEST(HeadlessOptions, EveryOptionInBothSpellings) {
-    Options o =
-        accepted({"--headless", "--screen", "1080x2340", "--fps=60", "--seed", "18446744073709551615", "--script", "-",
-                  "--trace=out.jsonl", "--data-dir", "d", "--pictures-dir=p", "--demo", "--verbose"});
+    Options o = accepted({"--headless", "--screen", "1080x2340", "--fps=60", "--seed", "18446744073709551615",
+                          "--script", "-", "--trace=out.jsonl", "--data-dir", "d", "--pictures-dir=p", "--demo",
+                          "--verbose", "--render", "--frame-stats=f.jsonl"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.screenWidth, 1080);
     EXPECT_EQ(o.screenHeight, 2340);
@@ -41,6 +41,8 @@ TEST(HeadlessOptions, EveryOptionInBothSpellings) {
     EXPECT_EQ(o.picturesDir, "p");
     EXPECT_TRUE(o.demo);
     EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.render);
+    EXPECT_EQ(o.frameStats, "f.jsonl");
     EXPECT_TRUE(accepted({"--help"}).help);
 }
 
@@ -71,6 +73,9 @@ TEST(HeadlessOptions, RefusalsNameTheOptionOrValue) {
         {{"--trace"}, "--trace"},
         {{"--headless=yes"}, "--headless"},
         {{"--verbose=1"}, "--verbose"},
+        {{"--render=1"}, "--render"},
+        {{"--frame-stats"}, "--frame-stats"},
+        {{"--frame-stats", "f.jsonl"}, "--render"},  // times of frames never drawn
         {{"--demo", "--screen", "10x10", "--fps", "abc"}, "abc"},
     };
     for (const auto& c : cases) {

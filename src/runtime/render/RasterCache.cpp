@@ -137,12 +137,14 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
         cairo_surface_flush(sp.surface);
     }
     sp.lastUsed = frame_;
-    double x = m.tx - sp.originX, y = m.ty - sp.originY;
+    // Blitted at the nearest whole pixel: the picture is already the nearest whole
+    // degree, so half a pixel more changes nothing one can see on a particle, and a
+    // whole-pixel blit is a plain copy instead of a filtered one.
+    double x = std::round(m.tx - sp.originX), y = std::round(m.ty - sp.originY);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, sp.surface, x, y);
-    bool between = x != std::round(x) || y != std::round(y);
-    cairo_pattern_set_filter(cairo_get_source(cr), between ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
     else
