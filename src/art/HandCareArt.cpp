@@ -253,10 +253,16 @@ std::shared_ptr<rt::Shape> wetHands() {
     auto& g = s->graphics();
     Scatter sc(77);
     for (double cx : {leftHand, rightHand}) {
+        // A wet sheen down the back of each hand and along the fingers.
         g.noLine();
-        g.beginFill(tint(sky, 0.5), 0.35);
-        g.drawRoundRect(cx - 84, 540, 168, 300, 60);
+        g.beginFill(rt::RadialGradient{{{0, white, 0.45}, {1, tint(sky, 0.4), 0}}, {cx, 660}, 130, {cx, 640}});
+        g.drawEllipse(cx - 110, 500, 220, 330);
         g.endFill();
+        g.lineStyle(5, white, 0.6);
+        for (int f = 0; f < 4; ++f) {
+            auto tip = fingerTip(cx == leftHand ? 0 : 1, f);
+            g.drawPath("M " + num(tip.x - 6) + " " + num(tip.y + 40) + " L " + num(tip.x - 6) + " " + num(tip.y + 90));
+        }
         for (int i = 0; i < 14; ++i) {
             double x = cx + sc.range(-90, 90), y = sc.range(420, 840), r = sc.range(5, 9);
             g.lineStyle(2, shade(sky, 0.3), 0.8);
