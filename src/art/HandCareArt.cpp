@@ -484,10 +484,9 @@ void registerHandCareArt(rt::Library& lib) {
     lib.defineArt("maskMainiBol", [](rt::Clip& c) {
         auto& g = addShape(c);
         g.beginFill(white);
-        g.drawPath("M " + num(deviceLeft) + " " + num(deviceTop) + " L " + num(deviceRight) + " " + num(deviceTop) +
-                   " L " + num(deviceRight) + " " + num(waterLine) + " L 700 " + num(waterLine) + " Q 360 " +
-                   num(waterLine + 50) + " 20 " + num(waterLine) + " L " + num(deviceLeft) + " " + num(waterLine) +
-                   " Z");
+        // Only as big as the hands ever are: a mask is drawn at the device's resolution.
+        g.drawPath("M 0 250 L 720 250 L 720 " + num(waterLine) + " L 700 " + num(waterLine) + " Q 360 " +
+                   num(waterLine + 50) + " 20 " + num(waterLine) + " L 0 " + num(waterLine) + " Z");
         g.endFill();
     });
 
