@@ -62,10 +62,11 @@ void handShape(rt::Graphics& g, int hand, const FairyLook& look) {
         g.endFill();
     }
     g.beginFill(vertical(look.skin, look.skinShade, 540, 960));
-    g.drawPath("M " + num(cx - 86) + " 575 Q " + num(cx - 30) + " 548 " + num(cx + 40) + " 560 Q " +
-               num(cx + side * 80) + " 575 " + num(cx + 88) + " 640 L " + num(cx + 78) + " 740 Q " + num(cx + 64) +
-               " 800 " + num(cx + 50) + " 960 L " + num(cx - 50) + " 960 Q " + num(cx - 64) + " 800 " + num(cx - 78) +
-               " 740 Z");
+    // The back of the hand, its thumb side towards the other hand.
+    auto sx = [&](double x) { return num(cx + side * x); };
+    g.drawPath("M " + sx(-86) + " 575 Q " + sx(-30) + " 548 " + sx(40) + " 560 Q " + sx(80) + " 575 " + sx(88) +
+               " 640 L " + sx(78) + " 740 Q " + sx(64) + " 800 " + sx(50) + " 960 L " + sx(-50) + " 960 Q " + sx(-64) +
+               " 800 " + sx(-78) + " 740 Z");
     g.endFill();
     // Knuckle creases and a soft light on the back of the hand.
     g.lineStyle(2.5, look.skinShade, 0.8);
