@@ -217,16 +217,49 @@ void cape(rt::Container& c, int fairy) {
     c.addChild(s);
 }
 
-// Her face without hair: skin, eyes, lashes and brows, in figure units.
+// Her face without hair or eyes: skin and brows, in figure units.
 void face(rt::Container& head, int fairy) {
-    constexpr int kDefaultEyes[3] = {9, 6, 4};
     auto f = std::make_shared<rt::Clip>();
     f->setPosition(-figure::headCentre.x, -figure::headCentre.y);
     drawFairyHeadSkin(addShape(*f), fairy);
-    addEyes(*f, fairy, kDefaultEyes[fairy - 1]);
-    drawDefaultLashes(addShape(*f), fairy);
     drawDefaultBrows(addShape(*f), fairy);
     head.addChild(f);
+}
+
+// Her eyes, one frame per fairy, each frame her `ochi`: frame 1 open; played from
+// frame 2 they close and rest on frame 5 (under the shower and the tools); played from
+// frame 6 they open again and rest on frame 1.
+std::shared_ptr<rt::Clip> eyes() {
+    constexpr int kDefaultEyes[3] = {9, 6, 4};
+    auto clip = std::make_shared<rt::Clip>(3);
+    clip->setName("eyes");
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    for (int fairy = 1; fairy <= 3; ++fairy) {
+        auto ochi = std::make_shared<rt::Clip>(9);
+        ochi->setName("ochi");
+        ochi->setPosition(headX, headY);
+        ochi->setScale(headScale);
+        auto open = [fairy, &kDefaultEyes] {
+            auto e = std::make_shared<rt::Clip>();
+            e->setPosition(-figure::headCentre.x, -figure::headCentre.y);
+            addEyes(*e, fairy, kDefaultEyes[fairy - 1]);
+            drawDefaultLashes(addShape(*e), fairy);
+            return e;
+        };
+        auto shut = std::make_shared<rt::Clip>();
+        shut->setPosition(-figure::headCentre.x, -figure::headCentre.y);
+        addClosedEyes(*shut, fairy);
+        ochi->addFrameChild(open(), 1, 1);
+        ochi->addFrameChild(shut, 2, 7);
+        ochi->addFrameChild(open(), 8, 9);
+        ochi->stopAt(5);
+        ochi->addFrameAction(9, [](rt::Clip& c) { c.gotoAndStop(1); });
+        ochi->gotoAndStop(1);
+        clip->addFrameChild(ochi, fairy, fairy);
+    }
+    clip->stop();
+    return clip;
 }
 
 // ---- Her hair ------------------------------------------------------------------------
@@ -637,6 +670,7 @@ void registerHairSalonArt(rt::Library& lib) {
             face(head, fairy);
         });
         c.addChild(pers);
+        c.addChild(eyes());
         c.addChild(perFairy("parDefault", defaultHair));
         c.addChild(perFairy("parDus", wetHair));
         c.addChild(perFairy("parFinal", finishedHair));

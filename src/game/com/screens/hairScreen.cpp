@@ -162,10 +162,10 @@ void hairScreen::backClicked() {
 }
 
 SymbolContract hairScreen::artContract() {
-    std::vector<ChildNeed> children{
-        {"pers", 3},       {"parDefault", 3}, {"parDus", 3}, {"parFinal", 3}, {"casca", HelmetDownFrame},
-        {"maskHolder_mc"}, {"soundHolder"},   {"bgSlider"},  menuBarChild(),  moreGamesChild(),
-        coverChild()};
+    std::vector<ChildNeed> children{{"pers", 3},       {"parDefault", 3}, {"parDus", 3},
+                                    {"parFinal", 3},   {"eyes", 3},       {"casca", HelmetDownFrame},
+                                    {"maskHolder_mc"}, {"soundHolder"},   {"bgSlider"},
+                                    menuBarChild(),    moreGamesChild(),  coverChild()};
     for (const auto& record : Repository::hairSteps)
         if (record.animationType == 1 || record.animationType == 2) children.push_back({record.nume + "Mask", 3});
     return {"hairScreen", 0, std::move(children)};
