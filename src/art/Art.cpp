@@ -17,6 +17,7 @@
 #include "art/PaintSwatchArt.h"
 #include "art/PlayerSelectArt.h"
 #include "art/PuzzleArt.h"
+#include "art/SalonArt.h"
 #include "art/SparkleArt.h"
 #include "art/StandInArt.h"
 #include "art/TransitionArt.h"
@@ -45,6 +46,7 @@ void registerAll(rt::Library& lib) {
     registerFigureArt(lib);
     registerPlayerSelectArt(lib);
     registerCareArt(lib);
+    registerSalonArt(lib);
     registerJumperFairyArt(lib);
     registerJumperArt(lib);
     registerPuzzleArt(lib);
