@@ -14,6 +14,7 @@
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
 #include "art/PaintSwatchArt.h"
+#include "art/PhotoStudioArt.h"
 #include "art/PlayerSelectArt.h"
 #include "art/PuzzleArt.h"
 #include "art/SparkleArt.h"
@@ -48,6 +49,7 @@ void registerAll(rt::Library& lib) {
     registerJumperArt(lib);
     registerPuzzleArt(lib);
     registerWardrobeRoomArt(lib);
+    registerPhotoStudioArt(lib);
 }
 
 }  // namespace art
