@@ -322,6 +322,7 @@ void photoScreen::backClicked() {
     Repository::GAME_STATE = state::QuitScreen;
     myConfirmScreen = rt::library().tryCreate("confirmQuitScreen");
     if (!myConfirmScreen) return leave();
+    myConfirmScreen->setName("confirmQuitScreen");
     addChild(myConfirmScreen);
     if (auto yes = myConfirmScreen->childByName(n::YesBtn))
         quitListeners_ += yes->on(rt::events::Click, [this](rt::Event&) { answerQuit(true); });
