@@ -72,12 +72,32 @@ void lanternStreet(rt::Container& c) {
     hills(c, 860, 30, tint(leaf, 0.15), shade(leaf, 0.3), 37);
     pathway(c, 360, 820, 60);
     house(c, -320, 930, 1.0, tint(mint, 0.4), raspberry);
-    house(c, -40, 880, 0.85, tint(peach, 0.2), lagoon);
-    house(c, 200, 820, 0.6, tint(blush, 0.2), violet);
-    house(c, 520, 820, 0.6, tint(lemon, 0.45), lilac);
-    house(c, 760, 880, 0.85, tint(lavender, 0.3), rose);
+    house(c, 300, 790, 0.5, tint(blush, 0.2), violet);
+    house(c, 40, 840, 0.75, tint(peach, 0.2), lagoon);
+    house(c, 680, 840, 0.75, tint(lemon, 0.45), lilac);
     house(c, 1040, 930, 1.0, tint(sky, 0.4), apricot);
-    for (double x : {-180.0, 90.0, 300.0, 420.0, 630.0, 900.0}) lantern(c, x, x > 200 && x < 500 ? 860 : 990, 0.9);
+    for (double x : {-180.0, 200.0, 520.0, 900.0}) lantern(c, x, 990, 0.9);
+    // A garland of paper lanterns strung across the street for a festival night.
+    auto& g = addShape(c);
+    for (double y0 : {250.0, 420.0}) {
+        g.lineStyle(3, plum, 0.6);
+        g.drawPath("M " + num(deviceLeft) + " " + num(y0 - 60) + " Q 360 " + num(y0 + 120) + " " + num(deviceRight) +
+                   " " + num(y0 - 60));
+        g.noLine();
+        std::uint32_t tones[] = {rose, lemon, mint, lavender, apricot};
+        int k = 0;
+        for (double x = deviceLeft + 80; x < deviceRight; x += 120, ++k) {
+            // On the quadratic through the two ends and the sagging middle.
+            double t = (x - deviceLeft) / (deviceRight - deviceLeft);
+            double y = (1 - t) * (1 - t) * (y0 - 60) + 2 * (1 - t) * t * (y0 + 120) + t * t * (y0 - 60);
+            glow(g, x, y + 26, 44, lemon, 0.45);
+            g.lineStyle(3, shade(tones[k % 5], 0.45));
+            g.beginFill(radial(white, tones[k % 5], x - 4, y + 20, 26));
+            g.drawEllipse(x - 20, y + 6, 40, 44);
+            g.endFill();
+            g.noLine();
+        }
+    }
     meadowDetails(c, -700, 1040, 1420, 2200, 80, 19);
     fireflies(c, -600, 300, 1320, 1400, 30, 29);
 }
