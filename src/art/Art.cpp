@@ -15,6 +15,7 @@
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
 #include "art/PaintSwatchArt.h"
+#include "art/PhotoStudioArt.h"
 #include "art/PlayerSelectArt.h"
 #include "art/PuzzleArt.h"
 #include "art/SalonArt.h"
@@ -52,6 +53,7 @@ void registerAll(rt::Library& lib) {
     registerPuzzleArt(lib);
     registerWardrobeRoomArt(lib);
     registerManicureArt(lib);
+    registerPhotoStudioArt(lib);
 }
 
 }  // namespace art

@@ -161,7 +161,7 @@ TEST_F(Controller, EveryActivityOfTheHubOpensAndComesBack) {
          {Case{"playerSelectBtn", "playerSelectScreen", "/character-select-screen"},
           Case{"cleanupBtn", "cleanupScreen", "/facial-screen"}, Case{"hairBtn", "hairScreen", "/hair-screen"},
           Case{"dressupBtn", "dressupScreen", "/dressup-screen"}, Case{"makeupBtn", "makeupScreen", "/dressup-screen"},
-          Case{"photoBtn", "photoScreen", "/photo-screen"},
+          Case{"photoBtn", "tutorialPhoto", "/photo-screen"},
           Case{"manicureBtn", "manicureAnimScreen", "/manicure-anim-screen"}}) {
         if (state() != "villageScreen") playToHub();
         int casuta = game.trace.count("sound", "casutaMp3");
@@ -173,6 +173,13 @@ TEST_F(Controller, EveryActivityOfTheHubOpensAndComesBack) {
         EXPECT_GE(game.trace.count("screenView", Repository::GAME_ID + c.view), 1) << c.button;
         game.rearmBack();
         game.back();
+        if (state() == "photoScreen") {
+            // The studio's tutorial went with that back; the next asks before leaving.
+            game.rearmBack();
+            game.back();
+            EXPECT_EQ(state(), "quitScreen");
+            game.tap("yesBtn");
+        }
         settle();
         EXPECT_EQ(state(), "villageScreen") << c.button;
     }

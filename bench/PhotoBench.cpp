@@ -1,0 +1,101 @@
+// The photo studio's busiest moment, drawn as the window draws it (with the raster
+// cache): a sticker dragged round and round over a scene of 30 stickers, the fairy and
+// the prince, his wings flapping.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <string>
+
+#include "GameEntry.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/Container.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void tapAt(rt::Runtime& runtime, rt::Point at, int framesAfter) {
+    runtime.stage().post(rt::input::PointerDown{at.x, at.y});
+    runtime.step();
+    runtime.stage().post(rt::input::PointerUp{at.x, at.y});
+    for (int i = 0; i < framesAfter; ++i) runtime.step();
+}
+
+void tapNamed(rt::Runtime& runtime, const char* name, int framesAfter) {
+    tapAt(runtime, runtime.stage().findByName(name)->bounds().centre(), framesAfter);
+}
+
+// Into the studio past its tutorial, with `count` stickers strewn over the scene.
+std::shared_ptr<rt::Container> studioWithStickers(rt::Runtime& runtime, int count) {
+    for (int i = 0; i < 3; ++i) runtime.step();
+    tapNamed(runtime, "playBtn", 90);
+    tapNamed(runtime, "photoBtn", 90);
+    tapNamed(runtime, "tutorialScreen", 3);
+    auto strip = std::dynamic_pointer_cast<rt::Container>(runtime.stage().findByName("stickerSlider"));
+    auto scene = std::dynamic_pointer_cast<rt::Container>(runtime.stage().findByName("stickerHolder"));
+    for (int i = 0; i < count; ++i) {
+        auto item = strip->childByName("stiker" + std::to_string(i % 21 + 1));
+        strip->setX(360 - item->x());
+        runtime.step();
+        tapAt(runtime, item->bounds().centre(), 1);
+        // Strewn in a loose grid over the whole scene, in scene units.
+        auto sticker = scene->children().back();
+        sticker->setPosition(40 + (i % 6) * 130, 60 + (i / 6) * 230);
+    }
+    for (int i = 0; i < 20; ++i) runtime.step();
+    return scene;
+}
+
+void photoStickerDrag(benchmark::State& state) {
+    int w = int(state.range(0)), h = int(state.range(1));
+    rt::RuntimeConfig config;
+    config.deviceWidth = w, config.deviceHeight = h;
+    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
+    game::launch();
+    auto scene = studioWithStickers(runtime, 30);
+    auto held = scene->children().back()->bounds().centre();
+    runtime.stage().post(rt::input::PointerDown{held.x, held.y});
+    runtime.step();
+
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    rt::RasterCache cache;
+    int frame = 0;
+    auto step = [&] {
+        // Round and round over the scene, never near the trash.
+        double a = ++frame * 0.12;
+        runtime.stage().post(rt::input::PointerMove{330 + 180 * std::cos(a), 640 + 260 * std::sin(a)});
+        runtime.step();
+    };
+    for (int i = 0; i < 4; ++i) step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    double total = 0, worst = 0, cpu = 0;
+    for (auto _ : state) {
+        step();
+        auto start = Clock::now();
+        double cpuStart = cpuNow();
+        rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        cpu += cpuNow() - cpuStart;
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        total += ms, worst = std::max(worst, ms);
+    }
+    cairo_surface_destroy(target);
+    double ms = total / double(state.iterations());
+    state.counters["ms"] = ms;
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
+    state.counters["worst_ms"] = worst;
+    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+}
+
+}  // namespace
+
+BENCHMARK(photoStickerDrag)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
