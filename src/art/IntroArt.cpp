@@ -71,13 +71,11 @@ void titleBlock(rt::Clip& screen) {
 void registerIntroArt(rt::Library& lib) {
     lib.defineArt("introScreen", [](rt::Clip& c) {
         // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
-        landscape(
-            c, {{760, 7, {560, 190, 42}, {{120, 560, 180}, {640, 620, 150}, {-260, 300, 220}, {1000, 380, 240}}},
-                {900, 880, 70, 170, 1.2},
-                {{TreeKind::Round, 40, 930, 310}, {TreeKind::Pine, 250, 960, 390}, {TreeKind::Round, 420, 1000, 360}},
-                90,
-                // A far cottage on the hillside, under the flying fairy.
-                [](rt::Container& far) { house(far, 450, 812, 0.42, tint(peach, 0.2), lilac); }});
+        landscape(c, {{760, 7, {560, 190, 42}, {{120, 560, 180}, {640, 620, 150}, {-260, 300, 220}, {1000, 380, 240}}},
+                      {900, 880, 70, 170, 1.2},
+                      90,
+                      // A far cottage on the hillside, under the flying fairy.
+                      [](rt::Container& far) { house(far, 450, 812, 0.42, tint(peach, 0.2), lilac); }});
         house(c, 120, 970, 0.78, tint(peach, 0.15), rose);
         house(c, 610, 960, 0.7, tint(blush, 0.2), lagoon);
         lantern(c, 270, 930, 0.9);
@@ -86,9 +84,8 @@ void registerIntroArt(rt::Library& lib) {
         mushroom(c, 520, 1120, 0.65, lagoon, mint);
         mushroom(c, 60, 1150, 1.05, raspberry, lemon);
         mushroom(c, 665, 1175, 0.95, lilac, lavender);
-        mushroom(c, -170, 1080, 1.2, lemon, white);
-        mushroom(c, 900, 1100, 1.25, rose, lemon);
-        mushroom(c, 360, 1330, 1.1, violet, lavender);
+        // Whole on the shortest screens, and beside the path's middle rather than on it.
+        mushroom(c, 470, 1262, 0.7, violet, lavender);
         fireflies(c, -600, 500, 1320, 1400, 36, 5);
         flyingFairy(c, 560, 540);
         titleBlock(c);
