@@ -1,13 +1,17 @@
 #include "art/IntroArt.h"
 
 #include "art/Draw.h"
+#include "art/FigureAnchors.h"
 #include "art/Icons.h"
 #include "art/Landscape.h"
 #include "art/Palette.h"
+#include "art/PlayerSelectArt.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "runtime/Runtime.h"
 
 #include <cmath>
+#include <string>
 #include <tuple>
 
 namespace art {
@@ -15,37 +19,62 @@ namespace art {
 using namespace colour;
 
 namespace {
-// A fairy flying over the village, a trail of sparkles behind her.
-void flyingFairy(rt::Clip& screen, double x, double y) {
-    auto& trail = addShape(screen);
-    for (int i = 0; i < 7; ++i) {
-        double t = i / 6.0;
-        double tx = x - 60 - t * 300, ty = y + 40 + std::sin(t * M_PI * 1.3) * 70 - t * 10;
+// The three fairies fly over the village in the clothes they start in: the character
+// select's own fairies, so the title shows the very girls the player will care for.
+struct Flyer {
+    int fairy;
+    double x, y;  // where her feet hover
+    double scale, degrees;
+    int phase;  // frames into the bob, so the three do not rise and fall together
+};
+
+// Fairy dust falling from under her feet: the sign that she is in the air.
+void fairyDust(rt::Container& c, double size) {
+    auto& dust = addShape(c);
+    glow(dust, 0, 10, size * 3.2, tint(lemon, 0.5), 0.5);
+    for (int i = 0; i < 6; ++i) {
+        double t = i / 5.0;
+        double x = (i % 2 ? 1 : -1) * (8 + 22 * t), y = 18 + 70 * t;
         if (i % 2 == 0)
-            twinkleSparkle(trail, tx, ty, 14 - t * 7, lemon);
+            twinkleSparkle(dust, x, y, size * (1 - t * 0.5), lemon);
         else
-            starSparkle(trail, tx, ty, 11 - t * 5, blush, white);
+            starSparkle(dust, x, y, size * 0.8 * (1 - t * 0.4), blush, white);
     }
-    auto& shadow = addShape(screen);
-    glow(shadow, x, y, 120, white, 0.5);
+}
+
+void flyingFairy(rt::Clip& screen, const Flyer& f) {
+    // Her feet lie at (innerX, innerY) inside the select screen's fairy, at its scale 1.
+    const SelectFairyPlacement& p = selectFairyPlacement(f.fairy);
+    const double height = figure::height * selectFigureScale * f.scale;
+    auto& halo = addShape(screen);
+    glow(halo, f.x, f.y - height * 0.5, height * 0.55, white, 0.45);
     // She hovers: wings beating every half second, bobbing gently, on a loop.
     constexpr int kBeat = 15, kBob = 60;
-    auto flyer = addClip(screen, x, y);
+    auto flyer = addClip(screen, f.x, f.y);
     flyer->setMouseEnabled(false);
     flyer->setTotalFrames(kBob);
-    auto wings = makeIcon(Icon::FairyWings, 150);
-    auto figure = makeIcon(Icon::FairyFigure, 150);
-    flyer->addChild(wings);
-    flyer->addChild(figure);
-    flyer->setRotation(-10);
-    auto pose = [flyer = flyer.get(), wings, y](int frame) {
-        double beat = std::cos(2 * M_PI * (frame - 1) / kBeat);
-        wings->setScaleX(1.5 * (0.78 + 0.22 * beat));
-        wings->setScaleY(1.5 * (0.96 + 0.04 * beat));
-        flyer->setY(y + 7 * std::sin(2 * M_PI * (frame - 1) / kBob));
+    flyer->setRotation(f.degrees);
+    auto girl = rt::library().create("selectPersBtn" + std::to_string(f.fairy));
+    girl->setMouseEnabled(false);
+    girl->setScale(f.scale);
+    girl->setPosition(-p.innerX * f.scale, -p.innerY * f.scale);
+    flyer->addChild(girl);
+    fairyDust(*flyer, 14);
+    auto wings = girl->child<rt::Clip>(select::Wings);
+    auto pose = [flyer = flyer.get(), wings, f](int frame) {
+        double beat = std::cos(2 * M_PI * (frame - 1 + f.phase) / kBeat);
+        if (wings) wings->setScaleX(0.8 + 0.2 * beat);
+        flyer->setY(f.y + 9 * std::sin(2 * M_PI * (frame - 1 + f.phase) / kBob));
     };
     pose(1);
-    for (int f = 1; f <= kBob; ++f) flyer->addFrameAction(f, [pose, f](rt::Clip&) { pose(f); });
+    for (int frame = 1; frame <= kBob; ++frame) flyer->addFrameAction(frame, [pose, frame](rt::Clip&) { pose(frame); });
+}
+
+void flyingFairies(rt::Clip& screen) {
+    // The two beside fly a little further back, so the one in the middle leads.
+    for (const Flyer& f :
+         {Flyer{1, 150, 800, 0.42, -12, 20}, Flyer{3, 576, 790, 0.42, 11, 40}, Flyer{2, 362, 850, 0.5, -4, 0}})
+        flyingFairy(screen, f);
 }
 
 void titleBlock(rt::Clip& screen) {
@@ -71,13 +100,11 @@ void titleBlock(rt::Clip& screen) {
 void registerIntroArt(rt::Library& lib) {
     lib.defineArt("introScreen", [](rt::Clip& c) {
         // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
-        landscape(
-            c, {{760, 7, {560, 190, 42}, {{120, 560, 180}, {640, 620, 150}, {-260, 300, 220}, {1000, 380, 240}}},
-                {900, 880, 70, 170, 1.2},
-                {{TreeKind::Round, 40, 930, 310}, {TreeKind::Pine, 250, 960, 390}, {TreeKind::Round, 420, 1000, 360}},
-                90,
-                // A far cottage on the hillside, under the flying fairy.
-                [](rt::Container& far) { house(far, 450, 812, 0.42, tint(peach, 0.2), lilac); }});
+        landscape(c, {{760, 7, {560, 190, 42}, {{120, 560, 180}, {640, 620, 150}, {-260, 300, 220}, {1000, 380, 240}}},
+                      {900, 880, 70, 170, 1.2},
+                      90,
+                      // A far cottage on the hillside, under the flying fairy.
+                      [](rt::Container& far) { house(far, 450, 812, 0.42, tint(peach, 0.2), lilac); }});
         house(c, 120, 970, 0.78, tint(peach, 0.15), rose);
         house(c, 610, 960, 0.7, tint(blush, 0.2), lagoon);
         lantern(c, 270, 930, 0.9);
@@ -86,11 +113,10 @@ void registerIntroArt(rt::Library& lib) {
         mushroom(c, 520, 1120, 0.65, lagoon, mint);
         mushroom(c, 60, 1150, 1.05, raspberry, lemon);
         mushroom(c, 665, 1175, 0.95, lilac, lavender);
-        mushroom(c, -170, 1080, 1.2, lemon, white);
-        mushroom(c, 900, 1100, 1.25, rose, lemon);
-        mushroom(c, 360, 1330, 1.1, violet, lavender);
+        // Whole on the shortest screens, and beside the path's middle rather than on it.
+        mushroom(c, 470, 1262, 0.7, violet, lavender);
         fireflies(c, -600, 500, 1320, 1400, 36, 5);
-        flyingFairy(c, 560, 540);
+        flyingFairies(c);
         titleBlock(c);
         placeSymbol(c, "playBtnIntro", "playBtn", 360, 960);
         placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 75, 170);

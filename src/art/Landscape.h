@@ -8,24 +8,14 @@
 
 // The fairy valley that the outdoor screens stand in: a dusk sky with the moon and
 // clouds, far hills with the forest's edge, two nearer ridges, a path into the
-// distance, trees framing the sides and a meadow of flowers. Each screen gives only
-// where things lie; how they look is the same everywhere, so the screens feel like
-// one place.
+// distance, a meadow of flowers, and the village's outskirts in the spare room at both
+// sides (cottages, trees, mushrooms, lanterns). Each screen gives only where the ground
+// lies; how it looks is the same everywhere, so the screens feel like one place.
 namespace art {
-
-// The trees that frame a landscape's sides, in pairs.
-enum class TreeKind { Round, Pine };
 
 struct Landscape {
     struct Cloud {
         double x, y, width;
-    };
-    // A pair of trees, one at each side of the stage, mirrored about its middle.
-    struct FramingTrees {
-        TreeKind kind;
-        double outside;  // how far the left tree stands left of the stage's edge
-        double baseY;
-        double height;
     };
     struct Moon {
         double x, y, r;
@@ -50,22 +40,28 @@ struct Landscape {
         double hilliness;
     };
 
-    Landscape(Sky sky, Ground ground, std::vector<FramingTrees> trees, int meadowFlowers = 100,
-              std::function<void(rt::Container&)> beyondTheHills = {})
+    Landscape(Sky sky, Ground ground, int meadowFlowers = 100, std::function<void(rt::Container&)> beyondTheHills = {})
         : sky(std::move(sky)),
           ground(ground),
-          trees(std::move(trees)),
           meadowFlowers(meadowFlowers),
           beyondTheHills(std::move(beyondTheHills)) {}
 
     Sky sky;
     Ground ground;
-    std::vector<FramingTrees> trees;
     int meadowFlowers;
     // Drawn behind the nearer ridges, over the forest (a far house); may be empty.
     std::function<void(rt::Container&)> beyondTheHills;
 };
 
 void landscape(rt::Container& c, const Landscape& l);
+
+// The common screen shapes end the stage's view at these distances beside it (0: phones
+// of 9:16 and taller; 40: 16:10 tablets; 120: 3:4 tablets; 493: 4:3 in landscape; 778:
+// 16:9 in landscape). A thing in the spare room is whole or absent on each of them.
+inline constexpr double commonSideEdges[] = {0, 40, 120, 493, 778};
+
+// The centre nearest to `x` at which something `halfWidth` either side of its centre
+// crosses none of the common edges, on either side of the stage (720 units wide).
+double keepWholeAtScreenEdges(double x, double halfWidth);
 
 }  // namespace art

@@ -52,15 +52,12 @@ void registerStandInArt(rt::Library& lib) {
     lib.defineArt("standInScreen", [](rt::Clip& c) {
         // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
         landscape(c, {{700, 43, {610, 150, 40}, {{470, 300, 170}, {80, 560, 140}, {-320, 360, 220}, {1040, 420, 220}}},
-                      {820, 860, 60, 180, 1},
-                      {{TreeKind::Round, 0, 900, 330}, {TreeKind::Pine, 230, 960, 420}}});
+                      {820, 860, 60, 180, 1}});
         // A fairy ring of mushrooms around the clearing.
         mushroom(c, 130, 1040, 0.8, rose, lemon);
         mushroom(c, 590, 1050, 0.8, lilac, lavender);
         mushroom(c, 60, 1220, 1.0, lagoon, mint);
         mushroom(c, 660, 1230, 1.0, raspberry, lemon);
-        mushroom(c, -150, 1120, 1.2, lemon, white);
-        mushroom(c, 880, 1130, 1.2, rose, lemon);
         signpost(c, 360, 1010);
         fireflies(c, -600, 300, 1320, 1500, 40, 71);
         auto title = makeText("Fairy Fun", 72, white, 6, plum);

@@ -65,23 +65,19 @@ void halo(rt::Container& c) {
 
 void scenery(rt::Clip& c) {
     // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
-    landscape(c,
-              {{560, 13, {590, 300, 36}, {{110, 300, 170}, {620, 430, 130}, {-300, 180, 240}, {1020, 260, 220}}},
-               {660, 640, 60, 160, 1},
-               {{TreeKind::Pine, 120, 760, 370}, {TreeKind::Round, 330, 890, 420}, {TreeKind::Round, 200, 1310, 380}},
-               110});
+    landscape(c, {{560, 13, {590, 300, 36}, {{110, 300, 170}, {620, 430, 130}, {-300, 180, 240}, {1020, 260, 220}}},
+                  {660, 640, 60, 160, 1},
+                  110});
     house(c, 100, 740, 0.72, tint(peach, 0.15), rose);
     house(c, 625, 740, 0.72, tint(blush, 0.2), lagoon);
     house(c, 360, 880, 0.95, tint(lavender, 0.3), violet);
     lantern(c, 258, 905, 0.8);
     lantern(c, 462, 905, 0.8);
-    house(c, 60, 1130, 0.62, tint(mint, 0.4), raspberry);
-    house(c, 665, 1140, 0.62, tint(lemon, 0.45), lilac);
+    house(c, 78, 1130, 0.6, tint(mint, 0.4), raspberry);
+    house(c, 644, 1140, 0.6, tint(lemon, 0.45), lilac);
     mushroom(c, 360, 1010, 0.55, rose, lemon);
     mushroom(c, 190, 960, 0.5, lemon, white);
     mushroom(c, 540, 965, 0.5, lilac, lavender);
-    mushroom(c, -110, 1050, 1.1, raspberry, lemon);
-    mushroom(c, 850, 1060, 1.1, lagoon, mint);
     mushroom(c, 90, 1290, 0.9, violet, lavender);
     mushroom(c, 640, 1300, 0.95, rose, lemon);
     mushroom(c, 360, 1420, 1.2, lemon, white);
