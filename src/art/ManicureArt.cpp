@@ -168,8 +168,7 @@ void candyHearts(rt::Container& c) {
 
 void garden(rt::Container& c) {
     landscape(c, {{640, 57, {560, 160, 50}, {{120, 260, 180}, {560, 420, 130}, {-340, 340, 230}, {1060, 400, 230}}},
-                  {780, 820, 50, 200, 1.2},
-                  {{TreeKind::Round, 30, 860, 360}, {TreeKind::Pine, 260, 940, 460}}});
+                  {780, 820, 50, 200, 1.2}});
     mushroom(c, -120, 1150, 1.1, rose, lemon);
     mushroom(c, 860, 1140, 1.1, lilac, lavender);
 }

@@ -40,7 +40,6 @@ constexpr std::uint32_t gold = mix(lemon, apricot, 0.35);
 void meadow(rt::Container& c) {
     landscape(c, {{620, 29, {560, 200, 44}, {{120, 260, 170}, {560, 420, 130}, {-320, 300, 220}, {1040, 380, 220}}},
                   {860, 760, 50, 170, 1},
-                  {{TreeKind::Round, 40, 930, 360}, {TreeKind::Pine, 240, 1000, 430}},
                   120});
     house(c, 120, 800, 0.5, tint(peach, 0.15), rose);
     house(c, 620, 810, 0.55, tint(lavender, 0.3), violet);

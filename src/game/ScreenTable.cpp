@@ -64,11 +64,6 @@ void linkSelectButtons(rt::Library& library) {
         library.linkClass<FixedButon>(button);
 }
 
-// Every stand-in is the same signposted clearing.
-SymbolContract standIn() {
-    return {n::StandInSymbol, 0, {childOfClass<rt::Text>(n::TitleText, "text"), menuBarChild(), coverChild()}};
-}
-
 }  // namespace
 
 const std::vector<ScreenRow>& screenTable() {
