@@ -565,4 +565,14 @@ TEST_F(NailDesigner, TheBackdropButtonCyclesThroughEveryBackdrop) {
     EXPECT_EQ(seen.back(), 1) << "from the last backdrop back to the first";
 }
 
+TEST_F(NailDesigner, TheArtworkHoldsEveryDecorationTheScreenAsksFor) {
+    auto problems = game::checkLibrary(rt::library(), game::manicureScreen::playContracts());
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+    // Each ring slot holds every design the ring strip offers.
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(screen->hand(2)->child<rt::Container>("ring" + std::to_string(i))->childByName("ring10"));
+}
+
 }  // namespace
