@@ -576,3 +576,25 @@ TEST_F(NailDesigner, TheArtworkHoldsEveryDecorationTheScreenAsksFor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NailDesigner, HandsAndFingerWearTheChosenFairysSkin) {
+    for (int fairy : {3, 2}) {
+        SCOPED_TRACE(fairy);
+        Repository::persSelected = fairy;
+        S().back();
+        answer("yesBtn");
+        S().frames(90);
+        ASSERT_EQ(Repository::GAME_STATE, "manicureAnimScreen");
+        S().tap("manicureBtn");
+        S().frames(90);
+        screen = std::dynamic_pointer_cast<game::manicureScreen>(S().find("manicureScreen"));
+        ASSERT_TRUE(screen);
+        for (int h = 1; h <= 2; ++h) EXPECT_EQ(screen->hand(h)->child<rt::Clip>("skin")->currentFrame(), fairy);
+        EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(part("finger"))->currentFrame(), fairy);
+        S().rearmBack();
+    }
+}
+
+}  // namespace
