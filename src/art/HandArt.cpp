@@ -180,17 +180,18 @@ void drawBigFinger(rt::Clip& finger) {
         const auto& look = fairyLook(fairy);
         auto frame = std::make_shared<rt::Clip>();
         auto& g = addShape(*frame);
-        groundShadow(g, 30, 700, 520, 160, 0.18);
-        auto fill = vertical(tint(look.skin, 0.3), look.skinShade, -330, 1400);
+        auto fill = vertical(tint(look.skin, 0.3), look.skinShade, -330, 1100);
         g.lineStyle(10, look.skinLine);
         g.beginFill(fill);
-        g.drawPath("M -215 1500 L -215 -110 Q -215 -345 0 -345 Q 215 -345 215 -110 L 215 1500 Z");
+        // It ends out of sight behind the decoration strip, on every screen shape: a shorter
+        // finger is a smaller picture to lay over the salon every frame.
+        g.drawPath("M -215 820 L -215 -110 Q -215 -345 0 -345 Q 215 -345 215 -110 L 215 820 Z");
         g.endFill();
         // The sides of a round finger fall into shade.
         g.noLine();
         g.beginFill(look.skinShade, 0.35);
-        g.drawPath("M 215 1500 L 215 -110 Q 215 -250 150 -310 Q 180 -150 170 0 L 170 1500 Z");
-        g.drawPath("M -215 1500 L -215 -110 Q -215 -250 -150 -310 Q -190 -150 -185 0 L -185 1500 Z");
+        g.drawPath("M 215 820 L 215 -110 Q 215 -250 150 -310 Q 180 -150 170 0 L 170 820 Z");
+        g.drawPath("M -215 820 L -215 -110 Q -215 -250 -150 -310 Q -190 -150 -185 0 L -185 820 Z");
         g.endFill();
         // The fold of skin round the nail's base, and the fingertip's flush.
         g.beginFill(look.skinShade, 0.5);
