@@ -42,7 +42,9 @@ void fingerPath(rt::Graphics& g, const Finger& f) {
     double nx = -d.dy, ny = d.dx;  // across the finger
     double tipX = f.nailX + d.dx * 40, tipY = f.nailY + d.dy * 40;
     double r0 = f.width * 0.55, r1 = f.width * 0.46;
-    double bx = f.baseX - d.dx * 60, by = f.baseY - d.dy * 60;
+    // The thumb reaches well into the palm, so its outer edge runs on into the wrist.
+    double into = f.baseY > -300 ? 110 : 60;
+    double bx = f.baseX - d.dx * into, by = f.baseY - d.dy * into;
     g.moveTo(bx + nx * r0, by + ny * r0);
     g.lineTo(tipX + nx * r1, tipY + ny * r1);
     // The round fingertip.
@@ -55,7 +57,7 @@ void fingerPath(rt::Graphics& g, const Finger& f) {
 void palmPath(rt::Graphics& g) {
     g.drawPath(
         "M -118 260 L -128 70 Q -150 -120 -218 -300 Q -236 -420 -140 -452 Q -10 -490 120 -452 "
-        "Q 196 -420 188 -300 Q 196 -220 178 -150 Q 150 -20 120 70 L 116 260 Z");
+        "Q 196 -420 188 -300 Q 196 -220 182 -130 Q 160 -10 120 70 L 116 260 Z");
 }
 
 void handShape(rt::Graphics& g, const FairyLook& look) {
@@ -178,17 +180,18 @@ void drawBigFinger(rt::Clip& finger) {
         const auto& look = fairyLook(fairy);
         auto frame = std::make_shared<rt::Clip>();
         auto& g = addShape(*frame);
-        groundShadow(g, 30, 700, 520, 160, 0.18);
-        auto fill = vertical(tint(look.skin, 0.3), look.skinShade, -330, 1400);
+        auto fill = vertical(tint(look.skin, 0.3), look.skinShade, -330, 1100);
         g.lineStyle(10, look.skinLine);
         g.beginFill(fill);
-        g.drawPath("M -215 1500 L -215 -110 Q -215 -345 0 -345 Q 215 -345 215 -110 L 215 1500 Z");
+        // It ends out of sight behind the decoration strip, on every screen shape: a shorter
+        // finger is a smaller picture to lay over the salon every frame.
+        g.drawPath("M -215 820 L -215 -110 Q -215 -345 0 -345 Q 215 -345 215 -110 L 215 820 Z");
         g.endFill();
         // The sides of a round finger fall into shade.
         g.noLine();
         g.beginFill(look.skinShade, 0.35);
-        g.drawPath("M 215 1500 L 215 -110 Q 215 -250 150 -310 Q 180 -150 170 0 L 170 1500 Z");
-        g.drawPath("M -215 1500 L -215 -110 Q -215 -250 -150 -310 Q -190 -150 -185 0 L -185 1500 Z");
+        g.drawPath("M 215 820 L 215 -110 Q 215 -250 150 -310 Q 180 -150 170 0 L 170 820 Z");
+        g.drawPath("M -215 820 L -215 -110 Q -215 -250 -150 -310 Q -190 -150 -185 0 L -185 820 Z");
         g.endFill();
         // The fold of skin round the nail's base, and the fingertip's flush.
         g.beginFill(look.skinShade, 0.5);

@@ -565,4 +565,36 @@ TEST_F(NailDesigner, TheBackdropButtonCyclesThroughEveryBackdrop) {
     EXPECT_EQ(seen.back(), 1) << "from the last backdrop back to the first";
 }
 
+TEST_F(NailDesigner, TheArtworkHoldsEveryDecorationTheScreenAsksFor) {
+    auto problems = game::checkLibrary(rt::library(), game::manicureScreen::playContracts());
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+    // Each ring slot holds every design the ring strip offers.
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(screen->hand(2)->child<rt::Container>("ring" + std::to_string(i))->childByName("ring10"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NailDesigner, HandsAndFingerWearTheChosenFairysSkin) {
+    for (int fairy : {3, 2}) {
+        SCOPED_TRACE(fairy);
+        Repository::persSelected = fairy;
+        S().back();
+        answer("yesBtn");
+        S().frames(90);
+        ASSERT_EQ(Repository::GAME_STATE, "manicureAnimScreen");
+        S().tap("manicureBtn");
+        S().frames(90);
+        screen = std::dynamic_pointer_cast<game::manicureScreen>(S().find("manicureScreen"));
+        ASSERT_TRUE(screen);
+        for (int h = 1; h <= 2; ++h) EXPECT_EQ(screen->hand(h)->child<rt::Clip>("skin")->currentFrame(), fairy);
+        EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(part("finger"))->currentFrame(), fairy);
+        S().rearmBack();
+    }
+}
+
 }  // namespace

@@ -157,6 +157,51 @@ SymbolContract manicureScreen::artContract() {
     return {"manicureScreen", 0, std::move(children)};
 }
 
+std::vector<SymbolContract> manicureScreen::playContracts() {
+    auto numbered = [](std::vector<ChildNeed>& into, const std::string& base, int first, int last) {
+        for (int n = first; n <= last; ++n) into.push_back({base + std::to_string(n)});
+    };
+    std::vector<SymbolContract> all;
+    std::vector<ChildNeed> nail;
+    numbered(nail, "masks", 1, 6);
+    numbered(nail, "nailsOver", 1, 6);
+    numbered(nail, "tips", 1, 10);
+    numbered(nail, "gem", 0, 10);
+    numbered(nail, "stickNail", 0, 10);
+    all.push_back({"manicureNail", 0, nail});
+    for (const char* hand : {"manicureHand1", "manicureHand2"}) {
+        std::vector<ChildNeed> parts{{"body"}, {"skin", 3}};
+        numbered(parts, "tatoos", 0, 10);
+        numbered(parts, "ring", 1, 5);
+        all.push_back({hand, 0, parts});
+    }
+    struct Strip {
+        const char* category;
+        int first, last;
+    };
+    for (Strip s : {Strip{"form", 1, 6},
+                    {"tips", 1, 10},
+                    {"gem", 0, 10},
+                    {"stickNail", 0, 10},
+                    {"tatoos", 0, 10},
+                    {"ring", 0, 10},
+                    {"matPaint", 1, 10},
+                    {"sparklePaint", 1, 10}}) {
+        std::vector<ChildNeed> elements;
+        numbered(elements, s.category, s.first, s.last);
+        all.push_back({s.category + std::string("Slider"), 0, elements});
+    }
+    for (int n = 1; n <= 10; ++n) {
+        all.push_back({"matPaint" + std::to_string(n)});
+        all.push_back({"sparklePaint" + std::to_string(n)});
+    }
+    all.push_back({"sliderZoomOutBar", 0, {{"formBtn"}, {"tipsBtn"}, {"tatoosBtn"}, {"ringBtn"}}});
+    all.push_back(
+        {"sliderZoomInBar", 0, {{"formBtn"}, {"matPaintBtn"}, {"sparklePaintBtn"}, {"gemBtn"}, {"stickNailBtn"}}});
+    all.push_back({"confirmQuitScreenManicure", 2, {{"yesBtn"}, {"noBtn"}}, {{"leave"}, {"redo"}}});
+    return all;
+}
+
 void manicureScreen::linkClasses(rt::Library& library) { linkStrips(library); }
 
 }  // namespace game

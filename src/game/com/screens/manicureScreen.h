@@ -26,6 +26,10 @@ public:
     const SavedNotice* savedNotice() const { return notice_.get(); }
 
     static SymbolContract artContract();
+    // The symbols the screen creates by name as it plays: the nail's decorations, the
+    // hands' tattoos and ring slots, every strip with its elements, the paint patterns
+    // and the confirmation panel.
+    static std::vector<SymbolContract> playContracts();
     static void linkClasses(rt::Library& library);
 
 protected:
