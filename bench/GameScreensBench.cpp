@@ -1,435 +1,116 @@
-// The game's own screens, drawn as the window draws them (with the raster cache),
-// while their art animates: the intro, the hub, the character select, a mask painted on
-// the fairy's face in the facial cleanup, and the busiest moments of the two mini-games
-// (a puzzle piece carried over the picture, the jumper in a long climb).
+// The screen table: every screen's busiest moments, played through the game's own
+// scripted-session surface and drawn every frame exactly as the window draws them,
+// on a tall phone. Each row reports its frames (step + draw) as shares of the frame
+// budget and as multiples of the copy floor (one whole-frame copy on this machine),
+// and marks the row when any frame is over the budget, screen changes and saves included.
+//
+// A new screen adds its busiest moment as one row: a name, a lead that brings the
+// game there (drawn, so caches are as warm as in a player's run, but not counted),
+// and the moment whose every frame is counted.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <ctime>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "GameEntry.h"
-#include "PlatformJump/Game.h"
-#include "com/screens/jumperScreen.h"
 #include "runtime/Runtime.h"
-#include "runtime/render/RasterCache.h"
-#include "runtime/render/Renderer.h"
+#include "runtime/headless/FrameTiming.h"
+#include "runtime/headless/Script.h"
+#include "runtime/headless/SessionDriver.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1080, kHeight = 2340;
+constexpr double kBudgetMs = 1000.0 / 30.0;
 
-// Steps the game `frames` times with a tap at the stage point first, drawing nothing.
-void play(rt::Runtime& runtime, int frames, double tapX = -1, double tapY = -1) {
-    if (tapX >= 0) {
-        runtime.stage().post(rt::input::PointerDown{tapX, tapY});
-        runtime.step();
-        runtime.stage().post(rt::input::PointerUp{tapX, tapY});
-    }
-    for (int i = 0; i < frames; ++i) runtime.step();
+struct ScreenMoment {
+    const char* name;
+    const char* lead;    // script lines played first, not counted
+    const char* moment;  // script lines whose frames are counted
+};
+
+// Script lines as in tests/sessions; the hub is uncovered 80 frames after play.
+const ScreenMoment kScreenTable[] = {
+    {"intro_at_rest", "wait 30", "wait 90"},
+    {"intro_to_hub", "wait 30", "tap @playBtn\nwait 90"},
+    {"hub_at_rest", "wait 30\ntap @playBtn\nwait 100", "wait 90"},
+    {"hub_menu_taps", "wait 30\ntap @playBtn\nwait 100",
+     "tap @menuBtn\nwait 20\ntap @menuBtn\nwait 20\ntap @menuBtn\nwait 20\ntap @menuBtn\nwait 20"},
+    {"hub_save_picture", "wait 30\ntap @playBtn\nwait 100\ntap @menuBtn\nwait 20", "tap @saveBtn\nwait 30"},
+    {"chooser", "wait 30\ntap @playBtn\nwait 100", "tap @miniGamesBtn\nwait 60"},
+    {"select_bring_forward", "wait 30\ntap @playBtn\nwait 100\ntap @playerSelectBtn\nwait 130",
+     "tap @pers2Btn\nwait 30"},
+    {"stand_in_to_hub", "wait 30\ntap @playBtn\nwait 100\ntap @hairBtn\nwait 100", "key back\nwait 100"},
+};
+
+rt::Script parse(const char* lines) {
+    std::istringstream in(lines);
+    auto parsed = rt::parseScript(in);
+    if (auto* s = std::get_if<rt::Script>(&parsed)) return *s;
+    return {};
 }
 
-void screen(benchmark::State& state, bool hub) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    rt::RuntimeConfig config;
-    config.deviceWidth = w, config.deviceHeight = h;
-    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-    game::launch();
-    play(runtime, 3);
-    if (hub) {
-        auto play_btn = runtime.stage().findByName("playBtn");
-        auto c = play_btn->bounds().centre();
-        play(runtime, 90, c.x, c.y);
-    }
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    rt::RasterCache cache;
-    for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-    double total = 0;
-    for (auto _ : state) {
-        runtime.step();
-        auto start = Clock::now();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-    cairo_surface_destroy(target);
-    double ms = total / double(state.iterations());
-    state.counters["ms"] = ms;
-    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+// A picture folder and store of the bench's own, so saves really encode and write.
+rt::Services benchServices(const std::filesystem::path& dir) {
+    rt::DesktopOptions d;
+    d.appId = "org.glimmerglade.bench";
+    d.dataDir = (dir / "data").string();
+    d.picturesDir = (dir / "pictures").string();
+    return rt::Services::headlessRun(d);
 }
 
-void introScreen(benchmark::State& state) { screen(state, false); }
-void villageScreen(benchmark::State& state) { screen(state, true); }
-
-}  // namespace
-
-BENCHMARK(introScreen)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
-BENCHMARK(villageScreen)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
-
-namespace {
-
-// From the tap on play to the hub at rest: the slowest frame, the one a player would
-// feel as a stutter, and the average.
-void introToHub(benchmark::State& state) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0;
+void screenMoment(benchmark::State& state, const ScreenMoment& row) {
+    auto dir = std::filesystem::temp_directory_path() / ("glimmerglade-bench-" + std::string(row.name));
+    rt::Script lead = parse(row.lead), moment = parse(row.moment);
+    std::vector<rt::FrameRecord> counted;
+    std::map<std::string, std::vector<rt::FrameRecord>> byState;
+    bool finished = true;
     for (auto _ : state) {
         rt::RuntimeConfig config;
-        config.deviceWidth = w, config.deviceHeight = h;
-        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-        game::launch();
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 5; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        auto c = runtime.stage().findByName("playBtn")->bounds().centre();
-        runtime.stage().post(rt::input::PointerDown{c.x, c.y});
-        runtime.step();
-        runtime.stage().post(rt::input::PointerUp{c.x, c.y});
-        for (int i = 0; i < 90; ++i) {
-            runtime.step();
-            auto start = Clock::now();
-            rt::Renderer::renderStage(runtime.stage(), target, &cache);
-            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            worst = std::max(worst, ms), total += ms, ++frames;
-        }
-        cairo_surface_destroy(target);
+        config.deviceWidth = kWidth, config.deviceHeight = kHeight;
+        config.seed = 7;
+        rt::Runtime runtime(config, benchServices(dir));
+        rt::SessionDriver driver(runtime, {game::launch, game::traceState}, 7);
+        rt::FrameTiming timing;
+        driver.timeFrames(&timing);
+        finished = driver.start() && driver.play(lead);
+        std::size_t from = timing.records().size();
+        finished = finished && driver.play(moment);
+        if (runtime.services().pictures) runtime.services().pictures->drain();
+        counted.assign(timing.records().begin() + std::ptrdiff_t(from), timing.records().end());
     }
-    state.counters["worst_ms"] = worst;
-    state.counters["mean_ms"] = total / frames;
+    std::filesystem::remove_all(dir);
+    if (!finished || counted.empty()) {
+        state.SkipWithError("the row's script did not play to its end (a target missing?)");
+        return;
+    }
+    double floor = rt::FrameTiming::copyFloorMs(kWidth, kHeight);
+    auto all = rt::summarise(counted, kBudgetMs);
+    state.counters["p95_budget"] = all.p95Ms / kBudgetMs;
+    state.counters["worst_budget"] = all.worstMs / kBudgetMs;
+    state.counters["p95_floor"] = all.p95Ms / floor;
+    state.counters["frames"] = all.frames;
+    state.counters["over_budget"] = all.overBudget;
+    for (const auto& r : counted) byState[r.state].push_back(r);
+    if (byState.size() > 1)
+        for (const auto& [name, frames] : byState)
+            state.counters["p95_budget:" + name] = rt::summarise(frames, kBudgetMs).p95Ms / kBudgetMs;
+    // Marked on the row itself, so a change that brings a slow frame back is seen at once.
+    if (all.overBudget > 0)
+        state.SetLabel("OVER BUDGET: " + std::to_string(all.overBudget) + " frame(s), worst " +
+                       std::to_string(int(all.worstMs)) + " ms");
 }
+
+const bool registered = [] {
+    for (const ScreenMoment& row : kScreenTable)
+        benchmark::RegisterBenchmark(("screen/" + std::string(row.name)).c_str(), screenMoment, row)
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
-
-BENCHMARK(introToHub)->Args({720, 1280})->Args({1080, 2340})->Iterations(3)->Unit(benchmark::kMillisecond);
-
-namespace {
-
-// Opens a mini-game from the hub's chooser.
-void openMiniGame(rt::Runtime& runtime, const char* button) {
-    play(runtime, 3);
-    auto tapOn = [&](const char* name, int after) {
-        auto c = runtime.stage().findByName(name)->bounds().centre();
-        play(runtime, after, c.x, c.y);
-    };
-    tapOn("playBtn", 90);
-    tapOn("miniGamesBtn", 5);
-    tapOn(button, 90);
-}
-
-// Draws one frame after `step`, returning the drawing time.
-template <class Step>
-void measure(benchmark::State& state, rt::Runtime& runtime, Step step) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    rt::RasterCache cache;
-    for (int i = 0; i < 4; ++i) step(), runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-    // The drawing thread's own processor time too: on a busy machine it tells what a
-    // frame costs when the wall clock tells mostly what the neighbours cost.
-    auto cpuNow = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-    };
-    double total = 0, worst = 0, cpu = 0;
-    for (auto _ : state) {
-        step();
-        runtime.step();
-        auto start = Clock::now();
-        double cpuStart = cpuNow();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        cpu += cpuNow() - cpuStart;
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        total += ms, worst = std::max(worst, ms);
-    }
-    cairo_surface_destroy(target);
-    double ms = total / double(state.iterations());
-    state.counters["ms"] = ms;
-    state.counters["cpu_ms"] = cpu / double(state.iterations());
-    state.counters["worst_ms"] = worst;
-    state.counters["of_budget"] = ms / (1000.0 / 30.0);
-}
-
-// A piece carried round and round over the picture: the puzzle's busiest moment.
-void puzzleDrag(benchmark::State& state) {
-    rt::RuntimeConfig config;
-    config.deviceWidth = int(state.range(0)), config.deviceHeight = int(state.range(1));
-    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-    game::launch();
-    openMiniGame(runtime, "puzzleBtn");
-    auto ok = runtime.stage().findByName("okBtn")->bounds().centre();
-    play(runtime, 3, ok.x, ok.y);
-    auto piece = runtime.stage().findByName("piece3");
-    runtime.stage().post(rt::input::PointerDown{piece->x(), piece->y()});
-    runtime.step();
-    int frame = 0;
-    measure(state, runtime, [&] {
-        // Well away from the piece's own place, so that it never snaps.
-        double a = ++frame * 0.15;
-        runtime.stage().post(rt::input::PointerMove{360 + 200 * std::cos(a), 700 + 80 * std::sin(a)});
-    });
-}
-
-// The jumper climbing without end: every frame scrolls, platforms and clouds recycle,
-// hearts come and go and the trail is at its longest.
-void jumperClimb(benchmark::State& state) {
-    rt::RuntimeConfig config;
-    config.deviceWidth = int(state.range(0)), config.deviceHeight = int(state.range(1));
-    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-    game::launch();
-    openMiniGame(runtime, "jumperBtn");
-    auto start = runtime.stage().findByName("btn_play")->bounds().centre();
-    play(runtime, 3, start.x, start.y);
-    auto screen = std::dynamic_pointer_cast<game::jumperScreen>(runtime.stage().findByName("jumperScreen"));
-    int frame = 0;
-    measure(state, runtime, [&] {
-        auto& g = *screen->game();
-        // A heart's bounce whenever she slows: she never comes down.
-        if (g.velY < 30) g.velY = g.boostStrength;
-        g.bestY = std::min(g.bestY, 24000);
-        double a = ++frame * 0.05;
-        runtime.stage().post(rt::input::PointerMove{360 + 250 * std::sin(a), 900});
-    });
-}
-
-void tapNamed(rt::Runtime& runtime, const char* name, int framesAfter) {
-    auto c = runtime.stage().findByName(name)->bounds().centre();
-    play(runtime, framesAfter, c.x, c.y);
-}
-
-// The character select at its busiest: a fairy growing to the front while the other two
-// fade, the name panel opening and three pairs of wings flapping.
-void playerSelectBringForward(benchmark::State& state) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        rt::RuntimeConfig config;
-        config.deviceWidth = w, config.deviceHeight = h;
-        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-        game::launch();
-        play(runtime, 3);
-        tapNamed(runtime, "playBtn", 90);
-        tapNamed(runtime, "playerSelectBtn", 130);
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        tapNamed(runtime, "pers2Btn", 0);
-        for (int i = 0; i < 20; ++i) {
-            runtime.step();
-            auto start = Clock::now();
-            rt::Renderer::renderStage(runtime.stage(), target, &cache);
-            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            worst = std::max(worst, ms), total += ms, ++frames;
-        }
-        cairo_surface_destroy(target);
-    }
-    state.counters["worst_ms"] = worst;
-    state.counters["mean_ms"] = total / frames;
-    state.counters["of_budget"] = worst / (1000.0 / 30.0);
-}
-
-// The busiest moment of the care screens: a mask painted over the fairy's face while
-// it is dragged, with hundreds of dots in the reveal layer already, the face, the
-// strip and the tool on screen. Every frame the pointer moves on a diagonal, so a dot
-// starts every tenth of a second and the revealed overlay changes.
-void cleanupPainting(benchmark::State& state) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    rt::RuntimeConfig config;
-    config.deviceWidth = w, config.deviceHeight = h;
-    rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-    game::launch();
-    play(runtime, 3);
-    auto centre = [&](const char* name) { return runtime.stage().findByName(name)->bounds().centre(); };
-    auto c = centre("playBtn");
-    play(runtime, 100, c.x, c.y);
-    c = centre("cleanupBtn");
-    play(runtime, 95, c.x, c.y);
-    c = centre("mascaVerdeBtn");
-    runtime.stage().post(rt::input::PointerDown{c.x, c.y});
-    runtime.step();
-    int frame = 0;
-    // A zigzag over her face: never purely sideways, so every dot the rules allow is painted.
-    auto move = [&] {
-        double t = (frame % 240) / 240.0, k = (frame / 240) % 6;
-        double x = 200 + 320 * (t < 0.5 ? t * 2 : 2 - t * 2), y = 400 + k * 70 + 60 * t;
-        runtime.stage().post(rt::input::PointerMove{x, y});
-        ++frame;
-    };
-    runtime.stage().post(rt::input::PointerMove{c.x, c.y - 150});
-    runtime.step();
-    for (int i = 0; i < int(state.range(2)) * 3; ++i) move(), runtime.step();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    rt::RasterCache cache;
-    for (int i = 0; i < 4; ++i) move(), runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-    double total = 0, worst = 0;
-    for (auto _ : state) {
-        move();
-        runtime.step();
-        auto start = Clock::now();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        total += ms, worst = std::max(worst, ms);
-    }
-    cairo_surface_destroy(target);
-    double ms = total / double(state.iterations());
-    state.counters["ms"] = ms;
-    state.counters["worst_ms"] = worst;
-    state.counters["of_budget"] = ms / (1000.0 / 30.0);
-    auto holder = std::dynamic_pointer_cast<rt::Container>(runtime.stage().findByName("maskHolder_mc"));
-    state.counters["dots"] = holder ? holder->numChildren() - 1 : 0;  // less the settled picture
-}
-
-}  // namespace
-
-BENCHMARK(puzzleDrag)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
-BENCHMARK(jumperClimb)->Args({720, 1280})->Args({1080, 2340})->Args({1536, 2048})->Unit(benchmark::kMillisecond);
-BENCHMARK(playerSelectBringForward)
-    ->Args({720, 1280})
-    ->Args({1080, 2340})
-    ->Args({1536, 2048})
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);
-// Arguments: the device screen, and how many dots are painted before the timing starts.
-BENCHMARK(cleanupPainting)
-    ->Args({1080, 2340, 300})
-    ->Args({720, 1280, 300})
-    ->Args({1536, 2048, 300})
-    ->Args({1080, 2340, 600})
-    ->Unit(benchmark::kMillisecond);
-
-namespace {
-
-// The wardrobe from the hub, in the mode of `hubButton`, with the category `category`
-// open and its column rolled in: the starting point of the wardrobe's busiest moments.
-void openWardrobe(rt::Runtime& runtime, const char* hubButton, const char* category) {
-    game::launch();
-    play(runtime, 3);
-    tapNamed(runtime, "playBtn", 90);
-    tapNamed(runtime, hubButton, 90);
-    tapNamed(runtime, category, 35);
-}
-
-// The longest column there is: the category with the most thumbnails drawn.
-const char* longestColumn(rt::Runtime& runtime) {
-    const char* best = "overtop";
-    int most = 0;
-    for (const char* category : {"wings", "overtop", "tiara", "earrings", "dress", "top"}) {
-        int n = 0;
-        while (runtime.library().has(category + std::to_string(n + 1))) ++n;
-        if (n > most) most = n, best = category;
-    }
-    return best;
-}
-
-// Steps and draws `frames` frames after `each` moves the finger, timing the whole frame:
-// the game's step (where painting happens) and the drawing.
-template <class Each>
-void timeFrames(rt::Runtime& runtime, cairo_surface_t* target, rt::RasterCache& cache, int frames, Each each,
-                double& worst, double& total, int& count) {
-    for (int i = 0; i < frames; ++i) {
-        each(i);
-        auto start = Clock::now();
-        runtime.step();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        worst = std::max(worst, ms), total += ms, ++count;
-    }
-}
-
-void report(benchmark::State& state, double worst, double total, int frames) {
-    state.counters["worst_ms"] = worst;
-    state.counters["mean_ms"] = total / frames;
-    state.counters["of_budget"] = worst / (1000.0 / 30.0);
-}
-
-// The dress-up's longest column dragged up by a finger, let go, thrown and sprung back.
-void wardrobeColumnScroll(benchmark::State& state) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0, items = 0;
-    for (auto _ : state) {
-        rt::RuntimeConfig config;
-        config.deviceWidth = w, config.deviceHeight = h;
-        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-        game::launch();
-        play(runtime, 3);
-        tapNamed(runtime, "playBtn", 90);
-        tapNamed(runtime, "dressupBtn", 90);
-        const char* category = longestColumn(runtime);
-        auto button = runtime.stage().findByName(category);
-        if (auto row = button ? button->parentPtr() : nullptr) row->setX(360 - button->x());
-        play(runtime, 1);
-        tapNamed(runtime, category, 35);
-        auto column = runtime.stage().findByName("mySlider");
-        items = int(std::dynamic_pointer_cast<rt::Container>(column)->numChildren()) - 1;  // less the backing
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        auto& stage = runtime.stage();
-        stage.post(rt::input::PointerDown{640, 1000});
-        timeFrames(
-            runtime, target, cache, 60,
-            [&](int i) {
-                if (i < 20)
-                    stage.post(rt::input::PointerMove{640, 1000 - 30.0 * (i + 1)});
-                else if (i == 20)
-                    stage.post(rt::input::PointerUp{640, 400});
-            },
-            worst, total, frames);
-        cairo_surface_destroy(target);
-    }
-    report(state, worst, total, frames);
-    state.counters["items"] = items;
-}
-
-// A lipstick stroke dragged across the close-up's lips, one line a frame.
-void wardrobeStroke(benchmark::State& state) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        rt::RuntimeConfig config;
-        config.deviceWidth = w, config.deviceHeight = h;
-        rt::Runtime runtime(config, rt::Services::headless("org.glimmerglade.bench"));
-        openWardrobe(runtime, "makeupBtn", "lips");
-        tapNamed(runtime, "lipsA2", 3);
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        auto& stage = runtime.stage();
-        auto brush = stage.findByName("drawElem")->bounds().centre();
-        stage.post(rt::input::PointerDown{brush.x, brush.y});
-        runtime.step();
-        // Back and forth over the lips (the mouth at 300, 571; the tip 61 left of and 130
-        // above the finger), as a child colours them in.
-        timeFrames(
-            runtime, target, cache, 40,
-            [&](int i) {
-                double t = (i % 20) / 19.0;
-                double x = i < 20 ? 333 + 56 * t : 389 - 56 * t;
-                stage.post(rt::input::PointerMove{x, i < 20 ? 701.0 : 709.0});
-            },
-            worst, total, frames);
-        stage.post(rt::input::PointerUp{333, 709});
-        runtime.step();
-        cairo_surface_destroy(target);
-    }
-    report(state, worst, total, frames);
-}
-
-}  // namespace
-
-BENCHMARK(wardrobeColumnScroll)
-    ->Args({720, 1280})
-    ->Args({1080, 2340})
-    ->Args({1536, 2048})
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(wardrobeStroke)
-    ->Args({720, 1280})
-    ->Args({1080, 2340})
-    ->Args({1536, 2048})
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "demo/DemoScene.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/Assets.h"
+#include "runtime/headless/FrameTiming.h"
 #include "runtime/headless/Options.h"
 #include "runtime/headless/Script.h"
 #include "runtime/headless/SessionDriver.h"
@@ -99,6 +100,15 @@ int runHeadless(const rt::Options& o) {
         complain(e.what());
         return kFailed;
     }
+    // Opened before the run, so that a run is never played for stats it cannot keep.
+    std::ofstream stats;
+    if (o.frameStats) {
+        stats.open(*o.frameStats);
+        if (!stats) {
+            complain("cannot write the frame stats \"" + *o.frameStats + "\"");
+            return kFailed;
+        }
+    }
     rt::RuntimeConfig config;
     config.deviceWidth = o.screenWidth.value_or(720);
     config.deviceHeight = o.screenHeight.value_or(1280);
@@ -110,8 +120,18 @@ int runHeadless(const rt::Options& o) {
         rt::Runtime runtime(config, headlessServices(o));
         runtime.library().addSoundFolder(rt::assetPath("sounds"));
         rt::SessionDriver driver(runtime, program(o), config.seed);
+        rt::FrameTiming timing;
+        if (o.render) driver.timeFrames(&timing);
         result = driver.run(*script);
         if (runtime.services().pictures) runtime.services().pictures->drain();
+        if (stats.is_open()) {
+            timing.write(stats, rt::FrameTiming::copyFloorMs(config.deviceWidth, config.deviceHeight));
+            stats.close();
+            if (!stats) {
+                complain("the frame stats could not be written whole");
+                if (result.code == rt::SessionResult::Finished) result.code = rt::SessionResult::Failed;
+            }
+        }
     }
     if (!result.message.empty()) complain(result.message);
     if (!trace->finish()) {
@@ -166,7 +186,7 @@ int main(int argc, char** argv) {
     }
     try {
         // A script or a trace only makes sense in a scripted, headless run.
-        if (options.headless || options.script || options.trace) return runHeadless(options);
+        if (options.headless || options.script || options.trace || options.render) return runHeadless(options);
         return runWindowed(options);
     } catch (const std::exception& e) {
         complain(e.what());

@@ -11,6 +11,7 @@
 #include "art/IntroArt.h"
 #include "art/JumperArt.h"
 #include "art/JumperFairyArt.h"
+#include "art/ManicureArt.h"
 #include "art/MenuBarArt.h"
 #include "art/MiniGameChooserArt.h"
 #include "art/PaintSwatchArt.h"
@@ -50,6 +51,7 @@ void registerAll(rt::Library& lib) {
     registerPuzzleArt(lib);
     registerWardrobeRoomArt(lib);
     registerPhotoStudioArt(lib);
+    registerManicureArt(lib);
 }
 
 }  // namespace art

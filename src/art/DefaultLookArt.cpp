@@ -170,14 +170,6 @@ void brows(rt::Graphics& g, std::uint32_t colour, double thickness, double arch)
     g.noLine();
 }
 
-// ---------------------------------------------------------------- tiaras
-
-// ---------------------------------------------------------------- earrings
-
-// ---------------------------------------------------------------- clothes
-
-// ---------------------------------------------------------------- shoes
-
 }  // namespace
 
 void drawDefaultHair(rt::Graphics& g, int fairy) {

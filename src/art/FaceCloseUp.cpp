@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/Draw.h"
+#include "art/FairyLooks.h"
 #include "art/Palette.h"
 #include "art/Scenery.h"
 
@@ -14,15 +15,8 @@ using namespace colour;
 
 namespace {
 
-// The same colours the fairies wear everywhere else in the game.
-constexpr std::array<FairyTone, 3> kTones{{
-    // Vivuva: fair and rosy, freckled, sky-blue eyes, long strawberry waves.
-    {0xFFE4D6, 0xC97F72, 0xF07FA8, 0xC24F83, 0x6FC3F5, 0xF0668F, 0xFF9FB8, lavender},
-    // Faylinn: warm honey-tan, elf ears, leaf-green eyes, a high golden ponytail.
-    {0xF0C097, 0x9E5F43, 0xFFCF5A, 0xD8943A, 0x8EDB6A, 0xF27D6E, 0xF59A86, mint},
-    // Crysta: deep brown, a star beauty spot, violet eyes, two plum-black curly puffs.
-    {0xA5684A, 0x5A2E25, 0x5B3563, 0x2F1738, 0xB68CFF, 0xC7457A, 0xD9707A, sky},
-}};
+// Each fairy's spa headband; every other colour is her own, as she looks everywhere.
+constexpr std::array<std::uint32_t, 3> kHeadbands{lavender, mint, sky};
 
 struct FaceShape {
     double halfWidth, jawHalf, jawY, chinRound;
@@ -161,7 +155,7 @@ void ears(rt::Container& c, int fairy) {
         std::string s = std::to_string(side);
         g.lineStyle(4, t.skinShade);
         g.beginFill(vertical(tint(t.skin, 0.2), t.skin, y - 120, y + 50));
-        if (fairy != 2) {
+        if (!fairyLook(fairy).pointedEars) {
             // A small round ear.
             g.drawPath("M " + num(x) + " " + num(y - 60) + " Q " + num(x + side * 70) + " " + num(y - 80) + " " +
                        num(x + side * 60) + " " + num(y) + " Q " + num(x + side * 50) + " " + num(y + 50) + " " +
@@ -229,7 +223,7 @@ void face(rt::Container& c, int fairy) {
     g.drawPath("M 350 660 Q 360 672 372 660");
     g.lineStyle(2, t.skinShade, 0.5);
     g.drawPath("M 346 640 Q 343 652 350 658");
-    if (fairy == 1) {
+    if (fairyLook(fairy).freckles) {
         // A dusting of freckles across the nose.
         g.noLine();
         g.beginFill(shade(t.skinShade, 0.1), 0.45);
@@ -237,7 +231,8 @@ void face(rt::Container& c, int fairy) {
              {std::pair{318.0, 652.0}, {330.0, 664.0}, {343.0, 652.0}, {377.0, 652.0}, {390.0, 664.0}, {402.0, 652.0}})
             g.drawCircle(x, y, 4);
         g.endFill();
-    } else if (fairy == 3) {
+    }
+    if (fairyLook(fairy).beautySpot) {
         // A tiny star beside her eye.
         g.noLine();
         g.beginFill(tint(lemon, 0.2));
@@ -256,7 +251,7 @@ void eyelid(rt::Graphics& g, double cx, double cy, double f, const FairyTone& t)
     if (f >= 1) {
         // Shut: the lid is her skin, only the lashes show.
         g.noLine();
-        g.beginFill(vertical(tint(t.skin, 0.3), tint(t.skin, 0.15), cy - b, cy + b));
+        g.beginFill(vertical(tint(t.skin, 0.2), tint(t.skin, 0.1), cy - b, cy + b));
         g.drawEllipse(cx - a - 5, cy - b - 5, 2 * a + 10, 2 * b + 10);
         g.endFill();
         g.lineStyle(6, plum);
@@ -350,7 +345,18 @@ std::shared_ptr<rt::Container> browsAndLips(int fairy) {
 
 }  // namespace
 
-const FairyTone& toneOf(int fairy) { return kTones[clampFairy(fairy) - 1]; }
+const FairyTone& toneOf(int fairy) {
+    static const std::array<FairyTone, 3> tones = [] {
+        std::array<FairyTone, 3> t{};
+        for (int f = 1; f <= 3; ++f) {
+            const FairyLook& look = fairyLook(f);
+            t[f - 1] = {look.skin, look.skinLine, look.hair,  look.hairShade,
+                        look.iris, look.lips,     look.cheek, kHeadbands[f - 1]};
+        }
+        return t;
+    }();
+    return tones[clampFairy(fairy) - 1];
+}
 
 rt::Point at(double fx, double fy) { return {centreX + fx * scale, centreY + fy * scale}; }
 

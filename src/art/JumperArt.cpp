@@ -176,7 +176,7 @@ void cloudArt(rt::Clip& c) {
                                      mix(violet, lilac, 0.3)};
     for (int f = 0; f < 3; ++f) {
         auto puff = makeShape();
-        softCloud(puff->graphics(), 0, 0, 220, tops[f], bottoms[f]);
+        softCloud(puff->graphics(), 0, 0, 170, tops[f], bottoms[f]);
         c.addFrameChild(puff, f + 1, f + 1);
     }
     c.stopAt(1);
@@ -281,7 +281,7 @@ void platformArt(rt::Clip& c) {
 
 void heartArt(rt::Clip& c) {
     auto& g = addShape(c);
-    glow(g, 0, 0, 70, blush, 0.7);
+    glow(g, 0, 0, 56, blush, 0.7);
     g.lineStyle(4, shade(raspberry, 0.35));
     g.beginFill(vertical(tint(rose, 0.35), raspberry, -30, 30));
     heartPath(g, 0, 2, 64);

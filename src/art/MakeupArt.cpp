@@ -16,24 +16,10 @@ namespace {
 
 constexpr double kPan = 100;  // a swatch's side, before the strip sizes it
 constexpr std::uint32_t gold = mix(lemon, apricot, 0.35);
-constexpr std::uint32_t cherry = 0xE8455A;
-constexpr std::uint32_t nude = 0xE7A58F;
 constexpr std::uint32_t orchid = 0xD77FC4;
 constexpr std::uint32_t coral = 0xFF7F7A;
 constexpr std::uint32_t berry = mix(raspberry, plum, 0.35);
 
-// Every fairy's lipsticks, in her own order: Vivuva starts with the pinks, Faylinn with
-// the corals, Crysta with the cool berries.
-constexpr std::uint32_t kLips[3][LipColours] = {
-    {rose, raspberry, cherry, orchid, peach, berry, nude, coral},
-    {coral, apricot, peach, rose, cherry, nude, raspberry, orchid},
-    {berry, orchid, raspberry, violet, rose, cherry, lilac, nude},
-};
-constexpr std::uint32_t kLashes[3][LashColours] = {
-    {0x3A2340, 0x6B4430, 0x6A3FB0, 0x2F4FA0, 0x2E8C6A, 0xC2407A},
-    {0x6B4430, 0x3A2340, 0x2E8C6A, 0xC2407A, 0x2F4FA0, 0x6A3FB0},
-    {0x2F4FA0, 0x6A3FB0, 0x3A2340, 0x2E8C6A, 0xC2407A, 0x6B4430},
-};
 constexpr std::uint32_t kShadows[ShadowColours] = {lilac, sky,    mint, lemon, rose,    lagoon,
                                                    peach, violet, leaf, blush, apricot, lavender};
 constexpr std::uint32_t kBlushes[BlushColours] = {blush, rose, peach, apricot, coral, orchid, tint(berry, 0.35), gold};
@@ -47,32 +33,6 @@ void pan(rt::Graphics& g, const rt::Paint& fill, std::uint32_t base) {
     g.endFill();
     g.lineStyle(2.5, shade(base, 0.35), 0.35);
     g.drawRoundRect(-kPan / 2 + 6, -kPan / 2 + 6, kPan - 12, kPan - 12, 8);
-    g.noLine();
-}
-
-void lipSwatch(rt::Clip& c, std::uint32_t colour) {
-    auto& g = addShape(c);
-    pan(g, vertical(tint(colour, 0.15), colour, -kPan / 2, kPan / 2), colour);
-    // A thin glossy band near the top (it lands as a glint on the upper lip) and a
-    // pressed heart in the middle.
-    g.beginFill(white, 0.22);
-    g.drawPath("M -44 -36 Q 0 -48 44 -36 L 44 -31 Q 0 -42 -44 -31 Z");
-    g.endFill();
-    g.lineStyle(3, tint(colour, 0.35), 0.8);
-    heartPath(g, 0, 8, 36);
-    g.noLine();
-}
-
-void lashSwatch(rt::Clip& c, std::uint32_t colour) {
-    auto& g = addShape(c);
-    pan(g, vertical(tint(colour, 0.2), colour, -kPan / 2, kPan / 2), colour);
-    // The combed bristles of a wand, in a lighter shade.
-    g.lineStyle(2.5, tint(colour, 0.35), 0.7);
-    for (int i = 0; i < 7; ++i) {
-        double y = -33 + i * 11;
-        g.moveTo(-34, y + 4);
-        g.curveTo(0, y - 6, 34, y + 4);
-    }
     g.noLine();
 }
 
@@ -310,15 +270,7 @@ bool categoryIcon(rt::Clip& into, const char* category, double size) {
 }
 
 void registerMakeupArt(rt::Library& lib) {
-    for (int fairy = 0; fairy < 3; ++fairy) {
-        std::string letter(1, char('A' + fairy));
-        for (int i = 0; i < LipColours; ++i)
-            lib.defineArt("lips" + letter + std::to_string(i + 1),
-                          [colour = kLips[fairy][i]](rt::Clip& c) { lipSwatch(c, colour); });
-        for (int i = 0; i < LashColours; ++i)
-            lib.defineArt("eyelashes" + letter + std::to_string(i + 1),
-                          [colour = kLashes[fairy][i]](rt::Clip& c) { lashSwatch(c, colour); });
-    }
+    // Each fairy's own lip and lash colours are drawn with her (art/PaintSwatchArt.h).
     for (int i = 0; i < ShadowColours; ++i)
         lib.defineArt("eyeshadow" + std::to_string(i + 1),
                       [colour = kShadows[i], i](rt::Clip& c) { shadowSwatch(c, colour, i); });

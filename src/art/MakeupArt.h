@@ -6,12 +6,12 @@
 #include "runtime/library/Library.h"
 
 // The make-up table's things:
-// - swatches, one symbol per colour of every painted category, named by the wardrobe's
-//   rule: lipsA1..., lipsB1..., lipsC1... (each fairy has her own lip colours),
-//   eyelashesA1... to eyelashesC1..., eyeshadow1..., blush1.... Each is a square pan of
-//   pressed colour centred on its origin and filling its whole box, because the brush
-//   paints with the swatch's own picture as the stroke's pattern: every point of a layer,
-//   and beyond the picture's edges its edge colours, must be make-up colour;
+// - the swatches of the make-up every fairy shares, named by the wardrobe's rule:
+//   eyeshadow1..., blush1... (each fairy's own lip and lash colours are drawn with her, in
+//   art/PaintSwatchArt.h). Each is a square pan of pressed colour centred on its origin
+//   and filling its whole box, because the brush paints with the swatch's own picture as
+//   the stroke's pattern: every point of a layer, and beyond the picture's edges its edge
+//   colours, must be make-up colour;
 // - the brush `drawElem`: one frame per painted category, labelled "lips" (a lipstick),
 //   "eyelashes" (a mascara wand), "eyeshadow" (a sponge tip) and "blush" (a round brush),
 //   held at its origin, its tip marked by the child `hitZone`;
@@ -20,8 +20,6 @@
 namespace art::makeup {
 
 // How many colours each painted category offers.
-inline constexpr int LipColours = 8;
-inline constexpr int LashColours = 6;
 inline constexpr int ShadowColours = 12;
 inline constexpr int BlushColours = 8;
 

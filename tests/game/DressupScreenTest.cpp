@@ -484,6 +484,19 @@ TEST_F(Wardrobe, OnlyTheChosenSwatchPulses) {
     EXPECT_TRUE(rt::tweens().isTweening(item("eyeshadow4").get()));
 }
 
+TEST_F(Wardrobe, TheOtherModeShowsWhatWasChosenInThisOne) {
+    open(2);
+    category("hair");
+    choose("hair3");
+    game.tap("backBtn");
+    game.frames(90);
+    game.tap("makeupBtn");
+    game.frames(90);
+    EXPECT_TRUE(shown("hair3"));
+    EXPECT_FALSE(shown("hair14"));
+    EXPECT_EQ(Repository::TOTAL_ELEMENTS_ARRAY.size(), 10u);
+}
+
 TEST_F(Wardrobe, TheBackKeyLeavesThroughTheCoverToTheHub) {
     open(1);
     game.rearmBack();

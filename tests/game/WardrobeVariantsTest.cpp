@@ -64,6 +64,24 @@ protected:
         EXPECT_EQ(cairo_surface_write_to_png(surface, ("wardrobe_sheets/" + file).c_str()), CAIRO_STATUS_SUCCESS);
         cairo_surface_destroy(surface);
     }
+    // `figure` alone, full length on a 720x1280 screen over a soft dusk.
+    static void writePhoneShot(const rt::Clip& figure, const std::string& file) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 720, 1280);
+        cairo_t* cr = cairo_create(surface);
+        cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 1280);
+        cairo_pattern_add_color_stop_rgb(sky, 0, 0xDC / 255.0, 0xCB / 255.0, 1);
+        cairo_pattern_add_color_stop_rgb(sky, 1, 1, 0xC2 / 255.0, 0xD9 / 255.0);
+        cairo_set_source(cr, sky);
+        cairo_paint(cr);
+        cairo_pattern_destroy(sky);
+        rt::Matrix m = rt::Matrix::scaling(1.05, 1.05);
+        m.tx = 360, m.ty = 1230;
+        rt::Renderer::renderContent(cr, figure, m);
+        cairo_destroy(cr);
+        std::filesystem::create_directories("wardrobe_sheets");
+        EXPECT_EQ(cairo_surface_write_to_png(surface, ("wardrobe_sheets/" + file).c_str()), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+    }
     // Fairy `fairy` in her default look with `variant` of `category` put on instead of hers,
     // following the wardrobe's rule that a dress and a top or bottom are not worn together.
     std::shared_ptr<rt::Clip> wearing(int fairy, const std::string& category, int variant) {
@@ -131,6 +149,62 @@ TEST_F(WardrobeVariants, WingsAreSymmetricSoTheyFlapInPlace) {
     }
 }
 
+// The share of the pixels of a box (figure units), or of the oval inside it, that a symbol
+// covers, drawn at scale 1.
+double coverage(const std::string& symbol, rt::Rect box, bool oval = false) {
+    auto clip = rt::library().create(symbol);
+    const int w = int(box.width), h = int(box.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    rt::Renderer::renderContent(cr, *clip, rt::Matrix::translation(-box.x, -box.y));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int covered = 0, counted = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double dx = (x + 0.5) / w * 2 - 1, dy = (y + 0.5) / h * 2 - 1;
+            if (oval && dx * dx + dy * dy > 1) continue;
+            ++counted;
+            if (data[y * stride + x * 4 + 3] > 40) ++covered;  // alpha of a premultiplied ARGB pixel
+        }
+    cairo_surface_destroy(surface);
+    return double(covered) / counted;
+}
+
+// Hair frames the face: nothing of it lies over either eye, whatever its fringe or length.
+// At most the tip of a curl may touch the outer corner (Crysta's puffs do, by a few pixels,
+// under her lashes); a fringe hanging into the eyes covers far more.
+TEST_F(WardrobeVariants, NoHairdoCoversTheEyes) {
+    const double w = fig::eyeWidth, h = fig::eyeHeight;
+    for (int i = 1; rt::library().has("hair" + std::to_string(i)); ++i)
+        for (double s : {-1.0, 1.0}) {
+            rt::Rect eye{s * fig::eyeX - w / 2, fig::eyeY - h / 2, w, h};
+            EXPECT_LT(coverage("hair" + std::to_string(i), eye, true), 0.05)
+                << "hair" << i << (s < 0 ? " right" : " left");
+        }
+}
+
+// Any top meets any bottom: every top reaches down over the waistband, every bottom's
+// band starts at the waist, so no gap shows between the two.
+TEST_F(WardrobeVariants, EveryTopMeetsEveryBottomAtTheWaist) {
+    for (int i = 1; rt::library().has("top" + std::to_string(i)); ++i) {
+        auto top = rt::library().create("top" + std::to_string(i));
+        rt::Rect b = top->bounds(top.get());
+        EXPECT_GE(b.bottom(), -504) << "top" << i << " ends at " << b.bottom();
+        EXPECT_LE(b.top(), fig::shoulderY) << "top" << i;
+    }
+    for (int i = 1; rt::library().has("bottom" + std::to_string(i)); ++i) {
+        auto bottom = rt::library().create("bottom" + std::to_string(i));
+        rt::Rect b = bottom->bounds(bottom.get());
+        EXPECT_LE(b.top(), -500) << "bottom" << i << " starts at " << b.top();
+        // Its band covers the waist across the body's width.
+        EXPECT_GT(coverage("bottom" + std::to_string(i), {-fig::waistWidth / 2, -490, fig::waistWidth, 10}), 0.95)
+            << "bottom" << i;
+    }
+}
+
 // One sheet per category: every variant as the strip shows it (the symbol scaled into one
 // item), then every variant worn, the fairies taking turns.
 TEST_F(WardrobeVariants, ContactSheetsOfEveryCategory) {
@@ -178,7 +252,8 @@ TEST_F(WardrobeVariants, ContactSheetsOfEveryCategory) {
     }
 }
 
-// Each fairy in a few outfits mixed from across the categories, as a 720x1280 screen shows her.
+// Each fairy in a few outfits mixed from across the categories: four side by side on one
+// sheet, and each alone as a 720x1280 phone shows her.
 TEST_F(WardrobeVariants, SampleOutfitsOnEachFairy) {
     struct Outfit {
         int hair, tiara, earrings, necklace, top, bottom, dress, overtop, shoes, wings, bag, magic, flowers, manusi,
@@ -216,6 +291,7 @@ TEST_F(WardrobeVariants, SampleOutfitsOnEachFairy) {
             figure->setScale(0.6);
             figure->setPosition(-180 + k * 360, 1180);
             t.stage().addChild(figure);
+            writePhoneShot(*figure, "outfit_fairy" + std::to_string(n) + "_" + std::to_string(k + 1) + ".png");
         }
         t.frames(1);
         writeSheet("outfits_fairy" + std::to_string(n) + ".png");

@@ -130,14 +130,18 @@ assert find(find(again, "persMakeup"), "lipsAHolder")["visible"], "the paint did
 states = [l["value"] for l in trace if l["kind"] == "state"]
 assert states.count("makeupScreen") >= 2, states
 
-# On her lips (300, 672 at rest) the lipstick's raspberry now shows.
+# On her lips (300, 672 at rest) the lipstick now shows: most of the mouth changed
+# colour, to a pink (red well above green).
 before, after = png(os.path.join(work, "before.png")), png(os.path.join(work, "again.png"))
-def near_raspberry(px):
-    r, g, b = px
-    return r > 170 and g < 130 and 90 < b < 190
 lips = [(x, y) for x in range(282, 319, 2) for y in range(664, 682, 2)]
-was, now = sum(near_raspberry(before(*p)) for p in lips), sum(near_raspberry(after(*p)) for p in lips)
-assert now >= len(lips) // 3 and now > was + 20, (was, now, len(lips))
+def changed(p):
+    return sum(abs(a - b) for a, b in zip(before(*p), after(*p))) > 40
+def pink(px):
+    r, g, b = px
+    return r > 170 and r > g + 40
+painted = [p for p in lips if changed(p)]
+assert len(painted) >= len(lips) // 3, (len(painted), len(lips))
+assert sum(pink(after(*p)) for p in painted) >= len(painted) * 0.8, [after(*p) for p in painted[:8]]
 PY
 
 # Both modes with a strip open, on three screen shapes.

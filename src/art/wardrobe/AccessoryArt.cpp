@@ -157,46 +157,55 @@ const std::vector<GloveRow> kGloves = {
     {Glove::Fingerless, 3, Motif::Stars}, {Glove::Cuffed, 11, Motif::Gems},
 };
 
-// Her left hand, a little larger than the skin so the glove covers it.
-void hand(rt::Graphics& g) {
-    g.moveTo(148, -416);
-    g.cubicTo(146, -380, 156, -344, 174, -344);
-    g.cubicTo(194, -344, 198, -378, 190, -418);
-    g.closePath();
-    g.moveTo(156, -396);
-    g.cubicTo(142, -386, 140, -370, 150, -364);
-    g.cubicTo(158, -362, 164, -378, 166, -388);
-    g.closePath();
-}
-
 void glove(rt::Graphics& g, const GloveRow& r, const Tone& t) {
     g.lineStyle(3.5, t.line);
-    g.beginFill(vertical(t.light, t.base, -560, -344));
-    if (r.kind == Glove::Opera) g.drawPath("M 108 -560 L 138 -572 L 156 -524 L 188 -416 L 150 -410 L 124 -512 Z");
+    // Each part is its own fill, so where they overlap (the thumb on the palm, the hand on
+    // the cuff) the later one covers instead of cutting a hole.
+    auto part = [&](const char* path) {
+        g.beginFill(vertical(t.light, t.base, -560, -344));
+        g.drawPath(path);
+    };
+    if (r.kind == Glove::Opera)
+        part("M 108 -560 L 138 -572 L 156 -524 L 188 -410 L 150 -404 L 124 -512 Z");
+    else if (r.kind != Glove::Mitten)
+        // Up the forearm, so a pair still reads as gloves in the strip.
+        part("M 132 -472 L 166 -482 L 189 -410 L 149 -404 Z");
     if (r.kind == Glove::Mitten) {
-        g.drawPath("M 146 -420 C 138 -380 150 -336 176 -336 C 204 -336 206 -380 194 -424 Z");
-        g.drawPath("M 154 -400 C 136 -394 134 -370 146 -362 C 156 -358 164 -376 166 -388 Z");
+        part("M 154 -400 C 136 -394 134 -370 146 -362 C 156 -358 164 -376 166 -388 Z");
+        part("M 146 -420 C 138 -380 150 -336 176 -336 C 204 -336 206 -380 194 -424 Z");
     } else if (r.kind == Glove::Fingerless) {
-        g.drawPath("M 148 -416 C 146 -396 150 -378 156 -370 L 188 -374 C 194 -390 194 -404 190 -418 Z");
+        part("M 148 -416 C 146 -396 150 -378 156 -370 L 188 -374 C 194 -390 194 -404 190 -418 Z");
     } else {
-        hand(g);
+        part("M 156 -396 C 142 -386 140 -370 150 -364 C 158 -362 164 -378 166 -388 Z");
+        part("M 148 -416 C 146 -380 156 -344 174 -344 C 194 -344 198 -378 190 -418 Z");
     }
     g.endFill();
     g.noLine();
     switch (r.kind) {
         case Glove::Lace:
             g.lineStyle(1.5, t.line, 0.6);
-            g.drawPath("M 150 -404 Q 168 -398 188 -408 M 152 -390 Q 170 -384 188 -392");
+            g.drawPath(
+                "M 150 -404 Q 168 -398 188 -408 M 152 -390 Q 170 -384 188 -392 M 138 -456 Q 154 -458 170 -466 "
+                "M 142 -440 Q 158 -442 175 -450");
             g.noLine();
+            frill(g, {{{130, -474}}, {{148, -480}}, {{167, -484}}}, 5, t);
             bow(g, 168, -420, 34, toneOf(r.tone == 13 ? rose : t.trim, white));
             break;
         case Glove::Cuffed:
-        case Glove::Mitten:
+            // A ruffled cuff round the top.
             g.lineStyle(3, t.line);
-            g.beginFill(r.kind == Glove::Mitten ? white : t.trim);
-            g.drawRoundRect(142, -434, 56, 22, 11);
+            g.beginFill(t.trim);
+            g.drawPath(
+                "M 126 -474 Q 130 -494 146 -486 Q 154 -502 166 -490 Q 180 -498 176 -476 Q 172 -462 150 -466 "
+                "Q 130 -458 126 -474 Z");
             g.endFill();
             g.noLine();
+            motif(g, r.motif, 164, -440, 10, t);
+            break;
+        case Glove::Mitten:
+            // A fluffy cuff at the wrist.
+            blob(g, {{150, -426, 14}, {170, -430, 15}, {190, -426, 14}}, vertical(white, cream, -444, -412), t.line,
+                 2.5);
             motif(g, r.motif, 174, -380, 10, t);
             break;
         case Glove::Opera:
@@ -324,7 +333,7 @@ void drawBag(Sketch& sk, int i) {
             break;
     }
     g.noLine();
-    shine(g, hx - 20, -300, 16, 10, 0.4);
+    if (r.kind == Bag::Heart || r.kind == Bag::Round || r.kind == Bag::Shell) shine(g, hx - 20, -304, 16, 10, 0.4);
 }
 
 // ---------------------------------------------------------------- magic
@@ -347,7 +356,7 @@ void drawWand(Sketch& sk, int i) {
     const WandRow& r = kWands[i - 1];
     rt::Graphics& g = sk.g();
     // In her right hand (the viewer's left), tipped outward.
-    const double hx = -174, hy = -368, tx = -250, ty = -590;
+    const double hx = -174, hy = -368, tx = -246, ty = -576;
     const Tone stick = r.metal == 1 ? silver() : gold();
     if (r.kind != Wand::Orb) {
         g.lineStyle(10, stick.line);
@@ -366,7 +375,8 @@ void drawWand(Sketch& sk, int i) {
         }
         g.noLine();
     }
-    glow(g, tx, ty, 80, tint(r.colour, 0.3), 0.5);
+    const double gx = r.kind == Wand::Orb ? hx : tx, gy = r.kind == Wand::Orb ? hy - 76 : ty;
+    glow(g, gx, gy, 64, tint(r.colour, 0.3), 0.5);
     g.lineStyle(4, shade(r.colour, 0.45));
     g.beginFill(radial(tint(r.colour, 0.6), r.colour, tx - 10, ty - 10, 50));
     switch (r.kind) {
@@ -380,16 +390,16 @@ void drawWand(Sketch& sk, int i) {
                        std::to_string(ty - 20) + " " + std::to_string(tx + 10) + " " + std::to_string(ty - 44) + " Z");
             break;
         case Wand::Sceptre:
-            g.drawPath("M " + std::to_string(tx) + " " + std::to_string(ty - 56) + " L " + std::to_string(tx + 26) +
-                       " " + std::to_string(ty) + " L " + std::to_string(tx) + " " + std::to_string(ty + 40) + " L " +
-                       std::to_string(tx - 26) + " " + std::to_string(ty) + " Z");
+            g.drawPath("M " + std::to_string(tx) + " " + std::to_string(ty - 74) + " L " + std::to_string(tx + 34) +
+                       " " + std::to_string(ty) + " L " + std::to_string(tx) + " " + std::to_string(ty + 46) + " L " +
+                       std::to_string(tx - 34) + " " + std::to_string(ty) + " Z");
             break;
         case Wand::Bubble:
             g.endFill();
             g.lineStyle(8, shade(r.colour, 0.3));
-            g.drawCircle(tx, ty, 36);
+            g.drawCircle(tx, ty, 46);
             g.lineStyle(4, tint(r.colour, 0.4));
-            g.drawCircle(tx, ty, 36);
+            g.drawCircle(tx, ty, 46);
             g.noLine();
             for (auto [bx, by, br] :
                  {std::tuple{tx + 50, ty - 40, 16.0}, {tx + 20, ty - 80, 11.0}, {tx - 40, ty - 70, 9.0}}) {
@@ -401,13 +411,13 @@ void drawWand(Sketch& sk, int i) {
             break;
         case Wand::Orb:
             // A glowing ball floating over her open hand.
-            g.drawCircle(hx, hy - 70, 40);
+            g.drawCircle(hx, hy - 76, 50);
             break;
     }
     g.endFill();
     g.noLine();
     g.beginFill(white, 0.9);
-    const double sx = r.kind == Wand::Orb ? hx : tx, sy = r.kind == Wand::Orb ? hy - 70 : ty;
+    const double sx = gx, sy = gy;
     twinklePath(g, sx - 12, sy - 12, 9);
     twinklePath(g, sx + 44, sy - 30, 12);
     twinklePath(g, sx - 40, sy + 30, 8);
@@ -475,9 +485,9 @@ void drawFlowers(Sketch& sk, int i) {
         case Bloom::Sunflower:
             stems(-500, 1);
             g.lineStyle(2.5, shade(r.b, 0.45));
-            g.beginFill(r.a);
             for (int k = 0; k < 12; ++k) {
                 double a = k * M_PI / 6;
+                g.beginFill(r.a);
                 g.drawEllipse(hx + std::cos(a) * 30 - 14, -510 + std::sin(a) * 30 - 14, 28, 28);
             }
             g.beginFill(shade(apricot, 0.4));

@@ -86,11 +86,11 @@ Half bodice(Neck n, TopHem hem) {
 
 Half cropBodice(Neck n) {
     Half h = bodice(n, TopHem::Waist);
-    // A crop ends above the waist: pull the last two steps up.
+    // A crop ends just over the skirt's waistband: pull the last two steps up.
     h.segs.pop_back();
     h.segs.pop_back();
-    h.segs.push_back({70, -590, 62, -550, 62, -530});
-    h.segs.push_back({40, -520, 20, -520, 0, -520});
+    h.segs.push_back({70, -590, 62, -550, 61, -512});
+    h.segs.push_back({40, -500, 20, -500, 0, -500});
     return h;
 }
 

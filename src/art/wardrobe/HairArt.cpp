@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -42,20 +43,20 @@ constexpr std::uint32_t strawberry = 0xF07FA8, golden = 0xFFCF5A, plumHair = 0x5
 const std::vector<HairRow> kHair = {
     {-560, 175, Fringe::Straight, Extra::None, chestnut, Clip::Bow, rose},                // 1 long, straight bangs
     {-760, 160, Fringe::Curtain, Extra::Bob, golden, Clip::Band, raspberry},              // 2 bob with a band
-    {-880, 150, Fringe::Scallop, Extra::SpaceBuns, lilac, Clip::Stars, lemon},            // 3 space buns
+    {-780, 150, Fringe::Scallop, Extra::SpaceBuns, lilac, Clip::Stars, lemon},            // 3 space buns
     {0, 0, Fringe::Straight, Extra::None, 0, Clip::None, 0},                              // 4 Crysta's puffs
     {-500, 180, Fringe::Swept, Extra::Braids, auburn, Clip::Flower, white},               // 5 two braids
-    {-860, 150, Fringe::Straight, Extra::Bun, ink, Clip::Pearls, white},                  // 6 ballerina bun
+    {-780, 150, Fringe::Straight, Extra::Bun, ink, Clip::Pearls, white},                  // 6 ballerina bun
     {-600, 190, Fringe::Curtain, Extra::Curls, mix(mint, sky, 0.3), Clip::Flower, rose},  // 7 mermaid curls
-    {-870, 150, Fringe::Scallop, Extra::Pigtails, strawberry, Clip::Bow, sky},            // 8 low pigtails
+    {-780, 150, Fringe::Scallop, Extra::Pigtails, strawberry, Clip::Bow, sky},            // 8 low pigtails
     {-470, 170, Fringe::Straight, Extra::None, platinum, Clip::Stars, lilac},             // 9 very long, silver
     {0, 0, Fringe::Straight, Extra::None, 0, Clip::None, 0},                              // 10 Vivuva's waves
-    {-880, 150, Fringe::Curtain, Extra::Bunches, sky, Clip::Bow, lemon},                  // 11 high bunches
+    {-780, 150, Fringe::Curtain, Extra::Bunches, sky, Clip::Bow, lemon},                  // 11 high bunches
     {-720, 165, Fringe::Swept, Extra::Bob, plumHair, Clip::Flower, lemon},                // 12 chin bob
     {-540, 185, Fringe::Scallop, Extra::Curls, rose, Clip::Band, white},                  // 13 candy curls
     {0, 0, Fringe::Straight, Extra::None, 0, Clip::None, 0},                              // 14 Faylinn's ponytail
-    {-880, 150, Fringe::Straight, Extra::Braids, lemon, Clip::Bow, mint},                 // 15 braided bunches
-    {-880, 155, Fringe::Swept, Extra::Bun, mix(lilac, rose, 0.5), Clip::Stars, white},    // 16 star bun
+    {-780, 150, Fringe::Straight, Extra::Braids, lemon, Clip::Bow, mint},                 // 15 braided bunches
+    {-780, 155, Fringe::Swept, Extra::Bun, mix(lilac, rose, 0.5), Clip::Stars, white},    // 16 star bun
 };
 
 struct HairTone {
@@ -78,15 +79,16 @@ Half capHalf(const HairRow& r) {
     const double end = r.length;
     Half h{0, top, {}};
     h.segs.push_back({s * 0.62, top, s, top + 50, s, -870});
-    if (end > -790) {
-        // Short: the lock curls under at the ear.
-        h.segs.push_back({s + 4, -830, s - 6, end + 10, s - 30, end});
-        h.segs.push_back({s - 50, end - 6, 130, end - 20, 124, end - 40});
+    // The lock comes down beside the face and curls under at its end, then the inner edge
+    // climbs back along the cheek.
+    if (r.extra == Extra::Bob) {
+        // A bob swings out into a round flick at its ends.
+        h.segs.push_back({s + 4, -820, s + 30, end - 40, s + 26, end});
+        h.segs.push_back({s + 10, end + 16, s - 40, end + 4, 124, end - 14});
+        h.segs.push_back({118, end - 24, 122, end - 30, 122, end - 34});
     } else {
-        double out = s + (end < -620 ? 30 : 10);
-        h.segs.push_back({s + 6, -780, out, (end - 780) / 2 + 40, out - 6, end + 30});
-        h.segs.push_back({out - 10, end + 6, out - 40, end + 4, out - 60, end - 8});
-        h.segs.push_back({120, end - 60, 130, -720, 122, -780});
+        h.segs.push_back({s + 6, -830, s + 4, end - 6, s - 22, end + 4});
+        h.segs.push_back({s - 40, end + 8, 124, end - 6, 122, end - 34});
     }
     h.segs.push_back({118, -820, 120, -850, 118, temple});
     switch (r.fringe) {
@@ -107,7 +109,7 @@ void strands(rt::Graphics& g, const HairRow& r, const HairTone& t) {
     for (double s : {-1.0, 1.0}) {
         g.moveTo(s * 30, fig::headTop - 30);
         g.curveTo(s * 100, -990, s * 128, -900);
-        if (r.length < -700) {
+        if (r.length > -700) {  // long hair: a strand down each lock
             g.moveTo(s * (r.side - 20), -860);
             g.curveTo(s * (r.side + 4), (r.length - 860) / 2, s * (r.side - 14), r.length + 40);
         }
@@ -172,9 +174,9 @@ void drawExtraBehind(Sketch& sk, const HairRow& r, const HairTone& t) {
 
 void drawExtraFront(Sketch& sk, const HairRow& r, const HairTone& t) {
     if (r.extra == Extra::Braids) {
-        double from = r.length < -700 ? -820 : -800, to = r.length < -700 ? r.length : -600;
-        if (r.length > -790) from = -900, to = -580;
-        sk.pair(r.length > -790 ? 150 : 140, 0, [&](rt::Graphics& g) {
+        // From behind the ear down past the shoulder, or to the ends of long hair.
+        const double from = -900, to = std::max(-580.0, r.length);
+        sk.pair(150, 0, [&](rt::Graphics& g) {
             for (double y = from; y < to; y += 44) {
                 fillHair(g, t, y - 26, y + 26);
                 g.drawEllipse(-26, y - 4, 52, 50);

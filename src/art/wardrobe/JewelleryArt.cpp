@@ -98,7 +98,7 @@ struct TiaraRow {
 
 const std::vector<TiaraRow> kTiaras = {
     {Tiara::Crown, 0, Piece::Gem, raspberry},   {Tiara::Wreath, 0, Piece::Flower, rose},
-    {Tiara::Antennae, 3, Piece::Star, lemon},   {Tiara::Diadem, 1, Piece::Moon, sky},
+    {Tiara::Antennae, 3, Piece::Star, lemon},   {Tiara::Band, 1, Piece::Moon, sky},
     {Tiara::Diadem, 0, Piece::Heart, rose},  // 5 Vivuva's heart tiara
     {Tiara::Halo, 0, Piece::Star, lemon},       {Tiara::Spires, 3, Piece::Gem, lilac},
     {Tiara::Band, 2, Piece::Butterfly, mint},   {Tiara::Crown, 1, Piece::Heart, lagoon},
@@ -248,7 +248,7 @@ const std::vector<EarringRow> kEarrings = {
     {Earring::Dangle, 0, Piece::Star, lemon},      {Earring::Drop, 3, Piece::Drop, violet},
     {Earring::Chandelier, 0, Piece::Gem, mint},    {Earring::Cluster, 2, Piece::Flower, blush},
     {Earring::Stud, 1, Piece::Heart, raspberry},   {Earring::Hoop, 0, Piece::Star, lilac},
-    {Earring::Dangle, 2, Piece::Moon, sky},        {Earring::Dangle, 0, Piece::Drop, lilac},  // 10 Crysta's stars
+    {Earring::Cluster, 2, Piece::Moon, sky},       {Earring::Dangle, 0, Piece::Drop, lilac},  // 10 Crysta's stars
     {Earring::Dangle, 0, Piece::Heart, rose},                                                 // 11 Vivuva's hearts
     {Earring::Drop, 1, Piece::Gem, mint},          {Earring::Stud, 2, Piece::Star, lemon},
     {Earring::Chandelier, 1, Piece::Drop, lagoon}, {Earring::Hoop, 3, Piece::Moon, violet},
@@ -328,7 +328,7 @@ void drawEarrings(Sketch& sk, int i) {
 // ---------------------------------------------------------------- eyebrows
 
 struct BrowRow {
-    double thickness, arch, tilt, length;  // tilt lifts the outer end; length from the middle
+    double thickness, arch, tilt, length;  // tilt lifts the inner end; length from the middle
     std::uint32_t colour;
     bool feathered;
 };
@@ -350,13 +350,18 @@ void drawBrows(Sketch& sk, int i) {
     }
     sk.pair(fig::eyeX, fig::browY, [&](rt::Graphics& g) {
         g.lineStyle(r.thickness, r.colour);
-        g.moveTo(-r.length + 2, 6);
-        g.curveTo(0, -r.arch - r.tilt / 2, r.length, 2 - r.tilt);
+        // The inner end never sits lower than the outer one: brows that slope down to the
+        // nose look cross, and every fairy here is happy. Tilt lifts the inner end instead.
+        const double lift = std::abs(r.tilt) * 0.7;
+        g.moveTo(-r.length + 2, 6 - lift);
+        g.curveTo(0, -r.arch - lift / 2, r.length, 6);
         if (r.feathered) {
             g.lineStyle(r.thickness * 0.45, r.colour, 0.8);
-            for (double x : {-14.0, 0.0, 14.0}) {
-                g.moveTo(x, 4 - r.arch * 0.4);
-                g.lineTo(x + 6, -6 - r.arch * 0.6);
+            // Little hairs lying along the brow, combed outward.
+            for (double x : {-18.0, -6.0, 6.0, 18.0}) {
+                double y = 4 - r.arch * (1 - (x / r.length) * (x / r.length)) * 0.5;
+                g.moveTo(x - 5, y + 1);
+                g.lineTo(x + 5, y - 5);
             }
         }
         g.noLine();
@@ -511,7 +516,9 @@ void bracelet(rt::Graphics& g, const BraceletRow& r) {
 
 void drawBracelet(Sketch& sk, int i) {
     const BraceletRow& r = kBracelets[i - 1];
-    sk.pair(fig::wristX - 1, fig::wristY - 8, [&](rt::Graphics& g) { bracelet(g, r); });
+    // Chunky, as a child draws them, so a pair still reads as a strip item.
+    sk.pair(
+        fig::wristX - 1, fig::wristY - 8, [&](rt::Graphics& g) { bracelet(g, r); }, 1.7);
 }
 
 }  // namespace

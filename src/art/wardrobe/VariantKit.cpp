@@ -13,6 +13,9 @@ using namespace colour;
 
 Tone toneOf(std::uint32_t base, std::uint32_t trim) { return {tint(base, 0.45), base, shade(base, 0.45), trim}; }
 
+// A warm fabric colour that no fairy's skin could be mistaken for (peach reads as bare skin).
+constexpr std::uint32_t coral = mix(apricot, raspberry, 0.35);
+
 const std::vector<Tone>& fabricTones() {
     static const std::vector<Tone> tones = {
         toneOf(rose, white),      toneOf(mint, lemon),
@@ -20,7 +23,7 @@ const std::vector<Tone>& fabricTones() {
         toneOf(sky, white),       toneOf(raspberry, blush),
         toneOf(leaf, lemon),      toneOf(lavender, violet),
         toneOf(apricot, lemon),   toneOf(lagoon, white),
-        toneOf(peach, rose),      toneOf(violet, lavender),
+        toneOf(coral, white),     toneOf(violet, lavender),
         toneOf(blush, raspberry), toneOf(mix(mint, sky, 0.5), white),
     };
     return tones;
@@ -117,6 +120,8 @@ void bow(rt::Graphics& g, double x, double y, double w, const Tone& t) {
     g.cubicTo(x + h * 0.5, y - h * 0.9, x + h * 1.05, y - h * 0.6, x + h, y);
     g.cubicTo(x + h * 1.05, y + h * 0.6, x + h * 0.5, y + h * 0.9, x, y);
     g.closePath();
+    // The knot in a fill of its own: overlapping the loops in one fill would cut it out.
+    g.beginFill(vertical(t.light, t.base, y - h / 2, y + h / 2));
     g.drawCircle(x, y, w / 9);
     g.endFill();
     g.noLine();
@@ -142,9 +147,9 @@ void motif(rt::Graphics& g, Motif m, double x, double y, double r, const Tone& t
             break;
         case Motif::Flowers:
             g.noLine();
-            g.beginFill(t.trim);
             for (int k = 0; k < 5; ++k) {
                 double a = k * 2 * M_PI / 5 - M_PI / 2;
+                g.beginFill(t.trim);  // one fill per petal, so their overlaps stay filled
                 g.drawCircle(x + std::cos(a) * r * 0.55, y + std::sin(a) * r * 0.55, r * 0.45);
             }
             g.beginFill(lemon);

@@ -113,8 +113,14 @@ void drawWingSide(rt::Graphics& g, const WingRow& r) {
             {{0, white, 0.85}, {0.5, tint(r.colour, 0.35), 0.8}, {1, r.colour, 0.88}}, {0, y0}, {0, y1}});
     };
     g.lineStyle(4, r.edge);
-    fill(-420, 20);
-    g.drawPath(o.upper);
+    // Each wing of a pair is a fill of its own, so where two overlap neither is cut out.
+    const std::string upper = o.upper;
+    for (std::size_t at = 0; at < upper.size();) {
+        std::size_t next = upper.find(" M ", at + 1);
+        fill(-420, 20);
+        g.drawPath(upper.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next == std::string::npos ? upper.size() : next + 1;
+    }
     fill(0, 260);
     g.drawPath(o.lower);
     g.endFill();

@@ -86,6 +86,12 @@ struct Matrix {
     }
 
     double determinant() const { return a * d - b * c; }
+    // A flat matrix (a scale of 0 on some axis) squeezes everything onto a line: such an
+    // object covers nothing, so it is neither drawn nor hit.
+    bool invertible() const {
+        double det = determinant();
+        return det != 0 && std::isfinite(det);
+    }
     Matrix inverted() const {
         double det = determinant();
         if (det == 0) return {0, 0, 0, 0, 0, 0};

@@ -160,7 +160,7 @@ bool Container::hitsLocal(double lx, double ly) const {
     if (!passesMaskAndClip(lx, ly)) return false;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         const auto& c = *it;
-        if (!c->visible() || c->isMask()) continue;
+        if (!c->visible() || c->isMask() || !c->localMatrix().invertible()) continue;
         Point p = c->localMatrix().inverted().apply(lx, ly);
         if (c->hitsLocal(p.x, p.y)) return true;
     }

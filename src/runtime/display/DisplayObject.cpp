@@ -115,6 +115,7 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const { return bou
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool exactShape) const {
     if (!exactShape) return bounds().contains(stageX, stageY);
+    if (!globalMatrix().invertible()) return false;
     Point local = globalToLocal({stageX, stageY});
     return hitsLocal(local.x, local.y);
 }

@@ -26,7 +26,7 @@ Pick pickIn(const Container& c, Point p) {
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         DisplayObject* child = it->get();
-        if (!child->visible() || child->isMask()) continue;
+        if (!child->visible() || child->isMask() || !child->localMatrix().invertible()) continue;
         Point local = child->localMatrix().inverted().apply(p);
         auto* sub = dynamic_cast<Container*>(child);
         if (!sub) {

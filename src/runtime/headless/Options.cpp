@@ -61,9 +61,13 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
         {"--trace", textInto(o.trace)},
         {"--data-dir", textInto(o.dataDir)},
         {"--pictures-dir", textInto(o.picturesDir)},
+        {"--frame-stats", textInto(o.frameStats)},
     };
-    const std::map<std::string, bool*> flags{
-        {"--headless", &o.headless}, {"--demo", &o.demo}, {"--verbose", &o.verbose}, {"--help", &o.help}};
+    const std::map<std::string, bool*> flags{{"--headless", &o.headless},
+                                             {"--render", &o.render},
+                                             {"--demo", &o.demo},
+                                             {"--verbose", &o.verbose},
+                                             {"--help", &o.help}};
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -88,6 +92,8 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
         }
         if (!v->second(*value)) return OptionError{"bad value for " + name + ": \"" + shortQuote(*value) + "\""};
     }
+    // Times of frames that are not drawn would say nothing about drawing.
+    if (o.frameStats && !o.render) return OptionError{"option --frame-stats needs --render"};
     return o;
 }
 
@@ -95,7 +101,8 @@ std::string usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--screen WxH] [--fps N] [--seed N]\n"
            "       [--script FILE|-] [--trace FILE|-]\n"
-           "       [--data-dir DIR] [--pictures-dir DIR] [--demo] [--verbose] [--help]\n"
+           "       [--data-dir DIR] [--pictures-dir DIR] [--render] [--frame-stats FILE]\n"
+           "       [--demo] [--verbose] [--help]\n"
            "\n"
            "Without --headless the game opens a window (it needs a display).\n"
            "\n"
@@ -107,6 +114,9 @@ std::string usage(const std::string& program) {
            "  --trace FILE|-      record what happens as JSON lines to FILE (or standard output)\n"
            "  --data-dir DIR      where the local store is kept\n"
            "  --pictures-dir DIR  where saved pictures go\n"
+           "  --render            draw every frame as the window would (headless), so times are real\n"
+           "  --frame-stats FILE  with --render: one JSON line per frame (frame, state, step_ms,\n"
+           "                      draw_ms, skipped), then one with copy_floor_ms and frames\n"
            "  --demo              show the runtime's demo scene\n"
            "  --verbose           diagnostic lines on stderr too (they always go to the trace)\n"
            "  --help              show this text\n"

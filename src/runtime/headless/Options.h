@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> trace;   // "-": standard output
     std::optional<std::string> dataDir;
     std::optional<std::string> picturesDir;
+    bool render = false;                    // headless: draw every frame as the window does
+    std::optional<std::string> frameStats;  // with render: per-frame times as JSON lines
     bool demo = false;
     bool verbose = false;  // diagnostic lines on stderr too
     bool help = false;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "runtime/display/Stage.h"
+#include "runtime/render/Png.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ bool writeScreenshot(const Stage& stage, const std::string& path) {
     }
     Renderer::renderStage(stage, surface);
     cairo_surface_flush(surface);
-    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = writePng(surface, path);
     cairo_surface_destroy(surface);
     return ok;
 }

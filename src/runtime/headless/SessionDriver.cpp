@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/headless/FrameTiming.h"
 #include "runtime/headless/Quote.h"
 #include "runtime/headless/Screenshot.h"
 #include "runtime/headless/Targets.h"
@@ -13,12 +14,21 @@ SessionDriver::SessionDriver(Runtime& runtime, SessionHooks hooks, std::uint64_t
     : runtime_(runtime), hooks_(std::move(hooks)), play_(playSeed) {}
 
 SessionResult SessionDriver::run(const Script& script) {
+    if (start()) play(script);
+    return result_;
+}
+
+bool SessionDriver::start() {
     launch();
     noteState(true);
-    if (runtime_.services().app && runtime_.services().app->exitRequested()) return result_;
+    over_ = runtime_.services().app && runtime_.services().app->exitRequested();
+    return !over_;
+}
+
+bool SessionDriver::play(const Script& script) {
     for (const Command& c : script)
-        if (!execute(c)) break;
-    return result_;
+        if (over_ || !execute(c)) over_ = true;
+    return !over_;
 }
 
 void SessionDriver::launch() {
@@ -48,7 +58,10 @@ void SessionDriver::noteState(bool always) {
 void SessionDriver::post(const InputEvent& e) { runtime_.stage().post(e); }
 
 bool SessionDriver::frame() {
-    runtime_.step();
+    if (timing_)
+        timing_->step(runtime_, hooks_.state);
+    else
+        runtime_.step();
     noteState(false);
     auto* app = runtime_.services().app.get();
     if (app && app->exitRequested()) {

@@ -10,6 +10,7 @@
 
 namespace rt {
 
+class FrameTiming;
 class Runtime;
 
 // What a scripted run is made of: how to start the program on the stage and how
@@ -37,6 +38,14 @@ public:
     // Launches the program (frame 0), then plays the script to its end, to `quit`,
     // or until the program asks to exit outside random play.
     SessionResult run(const Script& script);
+    // The two halves of `run`, for callers that look at the run in between (a
+    // benchmark timing only the frames of one part of a script): `start` launches,
+    // `play` goes on with more commands; both return false once the run is over.
+    bool start();
+    bool play(const Script& script);
+    const SessionResult& result() const { return result_; }
+    // Every frame from now on is drawn as the window draws it and timed (null: none).
+    void timeFrames(FrameTiming* timing) { timing_ = timing; }
 
 private:
     // Each returns false when the run is over.
@@ -56,6 +65,8 @@ private:
     SessionResult result_;
     Point pointer_;
     std::optional<std::string> lastState_;
+    FrameTiming* timing_ = nullptr;
+    bool over_ = false;
 };
 
 }  // namespace rt

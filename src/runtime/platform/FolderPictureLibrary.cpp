@@ -13,6 +13,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/platform/SafeFileName.h"
+#include "runtime/render/Png.h"
 
 namespace rt {
 
@@ -25,11 +26,6 @@ std::string localStamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
     return buf;
-}
-
-cairo_status_t writeToFd(void* closure, const unsigned char* data, unsigned int length) {
-    int fd = *static_cast<int*>(closure);
-    return durable::writeAll(fd, data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
@@ -145,12 +141,13 @@ FolderPictureLibrary::Finished FolderPictureLibrary::save(Job& job) {
     };
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         job.pixels.data(), static_cast<cairo_format_t>(job.format), job.width, job.height, job.stride);
-    cairo_status_t status = cairo_surface_write_to_png_stream(surface, writeToFd, &job.temp.fd);
+    std::vector<std::uint8_t> png = encodePng(surface);
     cairo_surface_destroy(surface);
+    bool written = !png.empty() && durable::writeAll(job.temp.fd, png.data(), png.size());
     // Readable by the user's other programs (a gallery, a file manager).
     ::fchmod(job.temp.fd, 0644);
     bool synced = durable::syncAndClose(job.temp.fd);
-    if (status != CAIRO_STATUS_SUCCESS || !synced) return fail();
+    if (!written || !synced) return fail();
 
     int err = durable::renameNoReplace(job.temp.path, folder_ / job.name);
     // Another program took the name meanwhile: the next free number will do.

@@ -1,7 +1,9 @@
 #include "runtime/platform/SdlWindow.h"
 
 #include <SDL.h>
+
 #include <cairo.h>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -323,11 +325,23 @@ void SdlWindow::updateCursor() {
     }
 }
 
-void SdlWindow::present() {
+void SdlWindow::present(const std::vector<Rect>* changed) {
     updateCursor();
     cairo_surface_flush(surface_);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                      cairo_image_surface_get_stride(surface_));
+    unsigned char* pixels = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    if (!changed) {
+        SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+    } else {
+        for (const Rect& r : *changed) {
+            int x = std::max(0, int(r.x)), y = std::max(0, int(r.y));
+            int w = std::min(deviceWidth_, int(r.x + r.width)) - x,
+                h = std::min(deviceHeight_, int(r.y + r.height)) - y;
+            if (w <= 0 || h <= 0) continue;
+            SDL_Rect box{x, y, w, h};
+            SDL_UpdateTexture(texture_, &box, pixels + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 4, stride);
+        }
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     auto box = Letterbox::fit(deviceWidth_, deviceHeight_, w, h);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/core/Geometry.h"
 
@@ -52,8 +53,9 @@ public:
     cairo_surface_t* surface() const { return surface_; }
     // The hand over buttons, the arrow elsewhere.
     void updateCursor();
-    // Shows the picture in the window and updates the pointer's look.
-    void present();
+    // Shows the picture in the window and updates the pointer's look. With
+    // `changed`, only those device rectangles of the picture are uploaded anew.
+    void present(const std::vector<Rect>* changed = nullptr);
     // The window's size in window units (those of mouse positions), as its last
     // size-changed event told: the size it has, not the size it asked for.
     std::pair<int, int> windowSize() const;

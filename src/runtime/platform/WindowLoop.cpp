@@ -7,8 +7,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/platform/SdlWindow.h"
-#include "runtime/render/RasterCache.h"
-#include "runtime/render/Renderer.h"
+#include "runtime/render/FrameRenderer.h"
 
 namespace rt {
 
@@ -23,17 +22,14 @@ bool exitAsked(Runtime& runtime) {
 }  // namespace
 
 void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo_surface_t*)> render) {
-    // Pictures of the vector art that did not change are kept from frame to frame.
-    RasterCache cache;
-    bool softened = false;
-    if (!render)
-        render = [&runtime, &cache, &softened](cairo_surface_t* target) {
-            Renderer::renderStage(runtime.stage(), target, &cache);
-            softened = cache.approximate();
-        };
+    // Only what changed is drawn, and only that is uploaded: the window's frame
+    // buffer keeps the rest. Pictures of the vector art are kept from frame to frame.
+    FrameRenderer frames;
+    bool own = !render;
     const double frameMs = 1000.0 / runtime.fps();
     double due = static_cast<double>(SDL_GetTicks64());
     std::uint64_t drawn = 0;
+    const std::vector<Rect> none;
     int framesSincePresent = 0;
     while (!exitAsked(runtime)) {
         if (!window.pumpEvents()) break;
@@ -43,13 +39,25 @@ void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo
         // Nothing changed, nothing drawn; the picture is shown again now and then
         // in case the desktop lost it.
         window.updateCursor();
-        // Art that moved last frame is drawn once more at rest, exactly.
-        bool changed = DisplayObject::revision() != drawn || softened;
-        if (!window.minimised() && (changed || ++framesSincePresent >= 30)) {
-            if (changed) render(window.surface());
-            drawn = DisplayObject::revision();
-            window.present();
-            framesSincePresent = 0;
+        if (window.minimised()) {
+            frames.invalidate();
+        } else if (own) {
+            // Art that moved last frame is drawn once more at rest, exactly.
+            if (frames.renderInto(runtime.stage(), window.surface())) {
+                window.present(&frames.damage());
+                framesSincePresent = 0;
+            } else if (++framesSincePresent >= 30) {
+                window.present(&none);
+                framesSincePresent = 0;
+            }
+        } else {
+            bool changed = DisplayObject::revision() != drawn;
+            if (changed || ++framesSincePresent >= 30) {
+                if (changed) render(window.surface());
+                drawn = DisplayObject::revision();
+                window.present();
+                framesSincePresent = 0;
+            }
         }
         due += frameMs;
         double now = static_cast<double>(SDL_GetTicks64());

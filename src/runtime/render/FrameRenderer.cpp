@@ -18,14 +18,28 @@ bool FrameRenderer::render(const Stage& stage) {
         cache_.clear();
         drawn_ = false;
     }
-    bool unchanged = drawn_ && stage_ == &stage && revision_ == DisplayObject::revision();
+    return renderInto(stage, surface_);
+}
+
+bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target) {
+    if (stage.deviceWidth() <= 0 || stage.deviceHeight() <= 0) return false;
+    if (target != target_ || stage_ != &stage) drawn_ = false;
+    bool unchanged = drawn_ && revision_ == DisplayObject::revision();
     // Moving art may have been blitted softened; once it rests, one more frame sharpens it.
-    if (unchanged && !cache_.approximate()) return false;
-    Renderer::renderStage(stage, surface_, &cache_);
-    // Read after drawing: drawing itself changes nothing that shows.
+    if (unchanged && softened_.empty()) return false;
+    if (!drawn_) tracker_.invalidate();
+    damage_ = tracker_.update(stage, softened_);
+    // Read after looking: looking and drawing change nothing that shows.
     revision_ = DisplayObject::revision();
+    target_ = target;
     stage_ = &stage;
     drawn_ = true;
+    if (damage_.empty()) {
+        softened_.clear();
+        return false;
+    }
+    Renderer::renderStage(stage, target, &cache_, &damage_);
+    softened_ = cache_.softened();
     return true;
 }
 

@@ -2,15 +2,19 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "runtime/core/Geometry.h"
+#include "runtime/render/DamageTracker.h"
 #include "runtime/render/RasterCache.h"
 
 namespace rt {
 
 class Stage;
 
-// The picture of the device screen, kept between frames: drawn again only when
-// something that shows has changed, with vector art cached between frames.
+// The picture of the device screen, kept between frames: drawn again only where
+// something that shows has changed (the damage), with vector art cached between
+// frames. The window and timed headless runs draw through it alike.
 class FrameRenderer {
 public:
     FrameRenderer() = default;
@@ -18,18 +22,28 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Draws the stage at its device size unless nothing changed since the last
-    // call (and the last frame was exact); returns whether it drew.
+    // Draws the stage at its device size onto a surface of its own, unless nothing
+    // changed since the last call (and the last frame was exact); returns whether
+    // it drew.
     bool render(const Stage& stage);
-    // The next render draws whatever happened.
+    // The same onto `target`, which must keep its pixels between calls (a window's
+    // frame buffer); a different target than last time is drawn whole.
+    bool renderInto(const Stage& stage, cairo_surface_t* target);
+    // The next render draws the whole screen, whatever happened.
     void invalidate() { drawn_ = false; }
     // Device-size RGB pixels of the last frame (nullptr before the first).
     cairo_surface_t* surface() const { return surface_; }
+    // The device rectangles the last drawing frame drew (the whole screen at first).
+    const std::vector<Rect>& damage() const { return damage_; }
     RasterCache& cache() { return cache_; }
 
 private:
     cairo_surface_t* surface_ = nullptr;
+    const cairo_surface_t* target_ = nullptr;
     RasterCache cache_;
+    DamageTracker tracker_;
+    std::vector<Rect> damage_;
+    std::vector<Rect> softened_;
     std::uint64_t revision_ = 0;
     const Stage* stage_ = nullptr;
     bool drawn_ = false;

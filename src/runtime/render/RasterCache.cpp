@@ -148,7 +148,8 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
     else
         cairo_paint(cr);
     cairo_restore(cr);
-    approximate_ = true;
+    // Turning art is always drawn from the nearest made turn; drawing it again
+    // would draw it alike, so it is not softened in the sense of approximate().
     // Over their share of the budget, sprite pictures go unless this frame used them.
     if (spriteBytes_ > byteBudget_ / 4) dropSprites(std::uint64_t(keepFrames_) / 2);
     if (spriteBytes_ > byteBudget_ / 4) dropSprites(0);
@@ -181,7 +182,7 @@ std::size_t RasterCache::pictures() const {
 
 void RasterCache::beginFrame() {
     ++frame_;
-    approximate_ = false;
+    softened_.clear();
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > std::uint64_t(keepFrames_)) {
             release(it->second);
@@ -310,7 +311,9 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     cairo_set_source_surface(cr, e.surface, e.left + dx, e.top + dy);
     between = dx != std::round(dx) || dy != std::round(dy);
     cairo_pattern_set_filter(cairo_get_source(cr), between ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    approximate_ = approximate_ || between;
+    if (between)
+        softened_.push_back({e.left + dx, e.top + dy, double(cairo_image_surface_get_width(e.surface)),
+                             double(cairo_image_surface_get_height(e.surface))});
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
     else

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/core/Geometry.h"
 
@@ -60,7 +61,9 @@ public:
 
     // Something in the last frame was blitted between whole pixels, softened a
     // little; drawing the same frame again draws it exactly.
-    bool approximate() const { return approximate_; }
+    bool approximate() const { return !softened_.empty(); }
+    // Where, in device pixels, this frame blitted pictures softened.
+    const std::vector<Rect>& softened() const { return softened_; }
     std::size_t bytes() const { return bytes_; }
     std::size_t entries() const { return entries_.size(); }
     // Pictures made, each shared by every entry showing the same content alike.
@@ -112,7 +115,7 @@ private:
     int keepFrames_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
-    bool approximate_ = false;
+    std::vector<Rect> softened_;
 };
 
 }  // namespace rt

@@ -12,6 +12,7 @@
 #include "runtime/graphics/PaintedPaths.h"
 #include "runtime/graphics/TextLayout.h"
 #include "runtime/render/CairoPaint.h"
+#include "runtime/render/ContentKeys.h"
 #include "runtime/render/RasterCache.h"
 
 namespace rt {
@@ -57,78 +58,6 @@ void clipToBox(cairo_t* cr, const Rect& local, const Matrix& m) {
 Rect contentReach(const DisplayObject& o) {
     if (o.kind() == DisplayKind::Shape) return drawnBounds(static_cast<const Shape&>(o).graphics());
     return o.contentBounds();
-}
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; }
-
-// Changes whenever a shape's look changes: its commands, or the pixels of a bitmap
-// it is painted with.
-std::uint64_t shapeKey(const Shape& s) {
-    const auto& g = s.graphics();
-    std::uint64_t h = g.revision();
-    auto addPaint = [&](const Paint& p) {
-        if (auto* b = std::get_if<BitmapPaint>(&p); b && b->bitmap)
-            h = mix(mix(h, reinterpret_cast<std::uintptr_t>(b->bitmap.get())), b->bitmap->revision());
-    };
-    for (const auto& run : g.runs()) {
-        if (run.fill) addPaint(*run.fill);
-        if (run.line) addPaint(run.line->paint);
-    }
-    return h;
-}
-
-std::uint64_t textKey(const Text& t) {
-    const auto& f = t.format();
-    std::uint64_t h = std::hash<std::string>{}(t.text());
-    auto bits = [](double v) {
-        std::uint64_t u;
-        std::memcpy(&u, &v, sizeof u);
-        return u;
-    };
-    h = mix(h, bits(f.size)), h = mix(h, f.color), h = mix(h, std::uint64_t(f.align));
-    h = mix(h, bits(f.outlineWidth)), h = mix(h, f.outlineColor), h = mix(h, bits(f.lineSpacing));
-    return mix(h, bits(t.boxWidth()));
-}
-
-std::uint64_t bitsOf(double v) {
-    std::uint64_t u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-}
-
-bool subtreeKey(const DisplayObject& o, std::uint64_t& h);
-
-// A fingerprint of how a child shows in its parent, or false when it takes part in
-// masking (its look then depends on objects elsewhere in the tree). It names what
-// is seen, not which object shows it: look-alikes share their cached pictures.
-bool childKey(const DisplayObject& k, std::uint64_t& h) {
-    if (k.mask()) return false;
-    h = mix(h, std::uint64_t(k.kind()));
-    if (!k.visible() || k.isMask()) return true;  // not drawn here at all
-    h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
-    h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));
-    if (const auto& r = k.clipRect())
-        h = mix(mix(mix(mix(h, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
-    switch (k.kind()) {
-        case DisplayKind::Shape: h = mix(h, shapeKey(static_cast<const Shape&>(k))); return true;
-        case DisplayKind::Text: h = mix(h, textKey(static_cast<const Text&>(k))); return true;
-        case DisplayKind::Bitmap: {
-            const auto& b = static_cast<const Bitmap&>(k);
-            h = mix(h, reinterpret_cast<std::uintptr_t>(b.bitmapData().get()));
-            h = mix(h, b.bitmapData() ? b.bitmapData()->revision() : 0);
-            h = mix(h, b.smoothing());
-            return true;
-        }
-        default: return subtreeKey(k, h);
-    }
-}
-
-// A fingerprint of everything a container's children show.
-bool subtreeKey(const DisplayObject& o, std::uint64_t& h) {
-    if (auto* c = dynamic_cast<const Container*>(&o))
-        for (const auto& child : c->children())
-            if (!childKey(*child, h)) return false;
-    return true;
 }
 
 // Where a child can draw, in its parent's units.
@@ -286,6 +215,9 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
     if (alpha <= 0) return;
     cairo_t* cr = pass.cr;
     Matrix m = parentToTarget * o.localMatrix();
+    // A flat object covers nothing; drawing it would put cairo into an error state that
+    // silently ends every later drawing of the frame.
+    if (!m.invertible()) return;
     const DisplayObject* mask = maskRoot ? nullptr : o.mask().get();
     bool isContainer = dynamic_cast<const Container*>(&o) != nullptr;
 
@@ -347,14 +279,22 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
 
 }  // namespace
 
-void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache) {
+void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache,
+                           const std::vector<Rect>* damage) {
     cairo_t* cr = cairo_create(target);
+    // Pictures are made for the whole screen's view, not the damage's: otherwise
+    // each frame's damage would ask for pictures of another part.
+    Rect area = targetArea(cr);
+    if (damage) {
+        for (const Rect& r : *damage) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
     std::uint32_t clear = stage.clearColor();
     cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
     cairo_paint(cr);
     Matrix device = stage.deviceMatrix();
     if (cache) cache->beginFrame();
-    Pass pass{cr, device, cache, targetArea(cr)};
+    Pass pass{cr, device, cache, area};
     drawChildren(pass, stage, device, Mode::Picture);
     cairo_destroy(cr);
     cairo_surface_flush(target);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <vector>
+
 #include "runtime/core/Geometry.h"
 
 namespace rt {
@@ -14,7 +16,10 @@ class Stage;
 class Renderer {
 public:
     // The whole device screen: the stage scaled and centred, spare room included.
-    static void renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache = nullptr);
+    // With `damage`, only those device rectangles are drawn; the rest of the
+    // target keeps its pixels.
+    static void renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache = nullptr,
+                            const std::vector<Rect>* damage = nullptr);
     // `source`'s content through `m` (its own placement ignored), as a bitmap draw.
     static void renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache* cache = nullptr);
 };

@@ -1,16 +1,47 @@
 #pragma once
-#include "com/data/GameStates.h"
-#include "com/screens/StandInScreen.h"
+#include <memory>
+
+#include "LibraryCheck.h"
+#include "com/screens/manicureEngine.h"
 
 namespace game {
 
-// Stands in for the nail designer until that activity is built: back leads to the hub.
-class manicureScreen : public StandInScreen {
+class SavedNotice;
+
+// The nail designer as a screen: opened from the hand care, it leads back there or to
+// the hub. The back button and the back key step back from nail mode and the finished
+// look to hand mode, and ask before leaving from hand mode; the finished look saves
+// pictures and changes its backdrop.
+class manicureScreen : public manicureEngine {
 public:
-    explicit manicureScreen(ScreenRoutes routes)
-        : StandInScreen(state::ManicureScreen, "Nail studio", std::move(routes)) {}
-    // The way to the hand care screen, as its hand-care button does.
-    void manicureAnimClicked() { leaveTo(ScreenId::ManicureAnim); }
+    explicit manicureScreen(ScreenRoutes routes);
+    ~manicureScreen() override;
+
+    // The screen's back button, and the back key in "manicureScreen".
+    void manicureAnimClicked();
+    // The menu bar's back button (the finished look shows the bar).
+    void backClicked();
+
+    // The "picture saved" notice of the last picture taken, while the screen keeps it.
+    const SavedNotice* savedNotice() const { return notice_.get(); }
+
+    static SymbolContract artContract();
+    static void linkClasses(rt::Library& library);
+
+protected:
+    void savePressed() override;
+    void changeBg() override;
+
+private:
+    void setUp() override;
+    void saveClicked();
+    void leaveTo(ScreenId next);
+    void destroyMakeup();
+
+    ScreenRoutes routes_;
+    rt::Handle backBtn_, animBtn_, blitzDone_;
+    std::unique_ptr<SavedNotice> notice_;
+    bool leaving_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,118 @@
+// Drawing only the damage must leave the frame exactly as drawing it whole would:
+// a change the tracker misses leaves stale pixels behind.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RenderTestPixels.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/Text.h"
+#include "runtime/render/FrameRenderer.h"
+#include "runtime/render/Renderer.h"
+
+using namespace rt;
+
+namespace {
+
+std::shared_ptr<Shape> box(double x, double y, double w, double h, std::uint32_t colour, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(colour, alpha).drawRect(0, 0, w, h).endFill();
+    s->setPosition(x, y);
+    return s;
+}
+
+// A still background, a group of overlapping pieces, a masked piece and a clipped one.
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(720, 1280);
+    std::shared_ptr<Container> group = std::make_shared<Container>();
+    std::shared_ptr<Shape> a, b, masked, mask, clipped;
+    std::shared_ptr<Container> clip = std::make_shared<Container>();
+    Scene() {
+        stage->setDeviceSize(360, 640);
+        stage->addChild(box(0, 0, 720, 1280, 0xFFF0F8));
+        a = std::static_pointer_cast<Shape>(box(100, 100, 200, 160, 0x9A7BFF, 0.7));
+        b = std::static_pointer_cast<Shape>(box(180, 160, 200, 160, 0x3FB8AF, 0.7));
+        group->addChild(a);
+        group->addChild(b);
+        stage->addChild(group);
+        masked = box(100, 600, 300, 200, 0xE85D9F);
+        mask = box(150, 620, 80, 80, 0);
+        masked->setMask(mask);
+        stage->addChild(masked);
+        stage->addChild(mask);
+        clipped = box(400, 900, 300, 300, 0xFFE066);
+        clip->addChild(clipped);
+        clip->setClipRect(Rect{400, 900, 150, 150});
+        stage->addChild(clip);
+    }
+};
+
+struct Change {
+    const char* what;
+    std::function<void(Scene&)> apply;
+};
+
+}  // namespace
+
+TEST(DamageRedraw, EveryKindOfChangeLeavesTheFrameAsAWholeDrawingWould) {
+    const Change changes[] = {
+        {"a piece moves by whole pixels", [](Scene& s) { s.a->setX(s.a->x() + 8); }},
+        {"a piece moves between pixels", [](Scene& s) { s.b->setY(s.b->y() + 3.3); }},
+        {"a piece is drawn anew",
+         [](Scene& s) {
+             s.a->graphics().clear();
+             s.a->graphics().beginFill(0x6B3B7A).drawCircle(50, 50, 40);
+         }},
+        {"a piece fades", [](Scene& s) { s.b->setAlpha(s.b->alpha() * 0.8); }},
+        {"a piece hides", [](Scene& s) { s.a->setVisible(!s.a->visible()); }},
+        {"two pieces swap places in depth", [](Scene& s) { s.group->setChildIndex(s.b.get(), 0); }},
+        {"a piece goes",
+         [](Scene& s) {
+             if (s.group->numChildren() > 0) s.group->removeChildAt(0);
+         }},
+        {"a piece comes", [](Scene& s) { s.group->addChild(box(10, 10, 60, 60, 0x00AA00)); }},
+        {"the mask moves", [](Scene& s) { s.mask->setX(s.mask->x() + 20); }},
+        {"the clip widens",
+         [](Scene& s) {
+             s.clip->setClipRect(Rect{400, 900, 250, 200});
+         }},
+        {"a group turns", [](Scene& s) { s.group->setRotation(s.group->rotation() + 4); }},
+        {"the clear colour changes", [](Scene& s) { s.stage->setClearColor(0x223344); }},
+    };
+    Scene scene;
+    FrameRenderer frames;
+    RasterCache wholeCache;
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    auto both = [&] {
+        frames.render(*scene.stage);
+        Renderer::renderStage(*scene.stage, whole, &wholeCache);
+    };
+    for (int i = 0; i < 3; ++i) both();
+    for (const Change& c : changes) {
+        // Each change is seen while it happens, at rest, and settled.
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame == 0) c.apply(scene);
+            both();
+            EXPECT_EQ(pixels::largestDifference(frames.surface(), whole), 0) << c.what << ", frame " << frame;
+        }
+    }
+    cairo_surface_destroy(whole);
+}
+
+TEST(DamageRedraw, OnlyWhatMovesIsDrawnAgain) {
+    Scene scene;
+    auto firefly = box(500, 300, 12, 12, 0xFFFFAA);
+    scene.stage->addChild(firefly);
+    FrameRenderer frames;
+    for (int i = 0; i < 3; ++i) frames.render(*scene.stage);
+    firefly->setX(520);
+    ASSERT_TRUE(frames.render(*scene.stage));
+    double area = 0;
+    for (const Rect& r : frames.damage()) area += r.width * r.height;
+    // Where it was and where it is, with a little room for soft edges.
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, 360.0 * 640.0 * 0.02);
+    EXPECT_FALSE(frames.render(*scene.stage)) << "nothing moved: nothing is drawn";
+}
