@@ -52,8 +52,8 @@ void registerAll(rt::Library& lib) {
     registerJumperArt(lib);
     registerPuzzleArt(lib);
     registerWardrobeRoomArt(lib);
-    registerManicureArt(lib);
     registerPhotoStudioArt(lib);
+    registerManicureArt(lib);
 }
 
 }  // namespace art
