@@ -37,7 +37,7 @@ const std::vector<Activity>& activities() {
         {"makeupBtn", "villageActivityBtn_makeup", sky, Icon::Lipstick, 22, 610, 850, true},
         {"manicureBtn", "villageActivityBtn_manicure", violet, Icon::Hand, 0, 205, 1075, true},
         {"photoBtn", "villageActivityBtn_photo", rose, Icon::CameraHeart, 0, 515, 1075, true},
-        {"miniGamesBtn", "villageActivityBtn_miniGames", leaf, Icon::PuzzleStar, 0, 360, 1194, false},
+        {"miniGamesBtn", "villageActivityBtn_miniGames", leaf, Icon::PuzzleStar, 0, 360, 1188, false},
     };
     return list;
 }
