@@ -116,6 +116,31 @@ void camera(rt::Graphics& g, bool heart) {
     g.endFill();
 }
 
+void savePicture(rt::Graphics& g) {
+    // The picture: a little moonlit hill in a frame, tilted as if just taken off the wall.
+    g.lineStyle(kLine, plum);
+    g.beginFill(vertical(tint(lemon, 0.6), lemon, -44, 8));
+    g.drawRoundRect(-34, -46, 68, 56, 8);
+    g.endFill();
+    g.lineStyle(3, plum);
+    g.beginFill(vertical(tint(sky, 0.4), sky, -38, 0));
+    g.drawRoundRect(-26, -38, 52, 40, 4);
+    g.beginFill(vertical(tint(leaf, 0.3), leaf, -14, 2));
+    g.drawPath("M -26 2 L -26 -8 Q -10 -22 4 -10 Q 14 -18 26 -8 L 26 2 Z");
+    g.endFill();
+    g.noLine();
+    g.beginFill(white);
+    g.drawCircle(12, -26, 6);
+    g.endFill();
+    // The tray it goes down into, and the arrow that says "into".
+    g.lineStyle(kLine, plum);
+    g.beginFill(vertical(tint(raspberry, 0.3), raspberry, 22, 46));
+    g.drawPath("M -44 22 L -30 22 L -22 34 L 22 34 L 30 22 L 44 22 L 44 40 Q 44 48 36 48 L -36 48 Q -44 48 -44 40 Z");
+    g.endFill();
+    outlinedStroke(g, "M 0 4 L 0 26 M -11 16 L 0 27 L 11 16", 7, white);
+    shine(g, -20, -34, 14, 5, 0.8);
+}
+
 const char* kBackArrow = "M -8 -36 L -42 -4 L -8 28 L -8 10 Q 18 8 36 30 Q 36 -16 -8 -18 Z";
 
 void back(rt::Graphics& g) { part(g, kBackArrow); }
@@ -355,6 +380,7 @@ void draw(Icon icon, rt::Graphics& g) {
         case Icon::Star: star(g); break;
         case Icon::Camera: camera(g, false); break;
         case Icon::CameraHeart: camera(g, true); break;
+        case Icon::SavePicture: savePicture(g); break;
         case Icon::Back: back(g); break;
         case Icon::BackDone: backDone(g); break;
         case Icon::Check: check(g); break;

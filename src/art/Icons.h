@@ -17,6 +17,9 @@ enum class Icon {
     Star,
     Camera,
     CameraHeart,
+    // Keep a picture: a framed picture going down into a tray, never a camera, so a child
+    // tells saving apart from going to the photo studio.
+    SavePicture,
     Back,
     BackDone,
     Check,

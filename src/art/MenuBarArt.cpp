@@ -31,7 +31,7 @@ void registerMenuBarArt(rt::Library& lib) {
         roundButton(*barButton(c, names::RateBtn, 115), kRadius, toneOf(lemon), Icon::Star, kIcon);
         twoLookButton(*barButton(c, names::SoundBtn, 225), kRadius, toneOf(lagoon), Icon::SoundOn, Icon::SoundOff,
                       kIcon);
-        roundButton(*barButton(c, names::SaveBtn, 335), kRadius, toneOf(mint), Icon::Camera, kIcon);
+        roundButton(*barButton(c, names::SaveBtn, 335), kRadius, toneOf(mint), Icon::SavePicture, kIcon);
         // Finished: the way back turns golden and glows.
         twoLookButton(*barButton(c, names::BackBtn, 445), kRadius, toneOf(rose), Icon::Back, toneOf(lemon),
                       Icon::BackDone, kIcon, true);

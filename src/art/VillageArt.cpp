@@ -26,16 +26,18 @@ struct Activity {
     bool onPost;
 };
 
+// Each bubble's colour is chosen against its icon, so the picture reads from arm's length
+// (no skin on peach, no pink on rose), and neighbours differ.
 const std::vector<Activity>& activities() {
     static const std::vector<Activity> list = {
         {"playerSelectBtn", "villageActivityBtn_playerSelect", lilac, Icon::FairySwap, 0, 360, 400, false},
-        {"hairBtn", "villageActivityBtn_hair", apricot, Icon::Comb, -10, 222, 655, true},
-        {"dressupBtn", "villageActivityBtn_dressup", rose, Icon::Dress, 0, 498, 655, true},
+        {"hairBtn", "villageActivityBtn_hair", lemon, Icon::Comb, -10, 222, 655, true},
+        {"dressupBtn", "villageActivityBtn_dressup", mint, Icon::Dress, 0, 498, 655, true},
         {"cleanupBtn", "villageActivityBtn_cleanup", lagoon, Icon::FaceBubbles, 0, 110, 850, true},
-        {"makeupBtn", "villageActivityBtn_makeup", raspberry, Icon::Lipstick, 22, 610, 850, true},
-        {"manicureBtn", "villageActivityBtn_manicure", peach, Icon::Hand, 0, 225, 1075, true},
-        {"photoBtn", "villageActivityBtn_photo", mint, Icon::CameraHeart, 0, 495, 1075, true},
-        {"miniGamesBtn", "villageActivityBtn_miniGames", leaf, Icon::PuzzleStar, 0, 360, 1180, false},
+        {"makeupBtn", "villageActivityBtn_makeup", sky, Icon::Lipstick, 22, 610, 850, true},
+        {"manicureBtn", "villageActivityBtn_manicure", violet, Icon::Hand, 0, 205, 1075, true},
+        {"photoBtn", "villageActivityBtn_photo", rose, Icon::CameraHeart, 0, 515, 1075, true},
+        {"miniGamesBtn", "villageActivityBtn_miniGames", leaf, Icon::PuzzleStar, 0, 360, 1188, false},
     };
     return list;
 }
