@@ -23,6 +23,16 @@ namespace {
 
 std::string num(double v) { return std::to_string(v); }
 
+// A drawing wrapped in a container of its own, so that where it moves under a mask
+// (the hand bath) the renderer keeps its picture instead of drawing it anew each frame.
+std::shared_ptr<rt::Container> kept(const std::shared_ptr<rt::Shape>& shape) {
+    auto c = std::make_shared<rt::Container>();
+    c->setMouseEnabled(false);
+    c->setMouseChildren(false);
+    c->addChild(shape);
+    return c;
+}
+
 // The two hands, palms down and fingers up, and the water line of the bowl below.
 constexpr double leftHand = 215, rightHand = 505, waterLine = 820;
 
@@ -97,7 +107,7 @@ std::shared_ptr<rt::Clip> hands() {
         const auto& look = fairyLook(fairy);
         handShape(s->graphics(), 0, look);
         handShape(s->graphics(), 1, look);
-        clip->addFrameChild(s, fairy, fairy);
+        clip->addFrameChild(kept(s), fairy, fairy);
     }
     clip->stop();
     return clip;
@@ -180,7 +190,7 @@ std::shared_ptr<rt::Clip> oldPolish(int n) {
             g.endFill();
         }
         shine(g, -4, -8, 6, 10, 0.6);
-        clip->addFrameChild(s, f, f);
+        clip->addFrameChild(kept(s), f, f);
     }
     clip->stopAt(1);
     clip->stopAt(frames);
@@ -247,10 +257,13 @@ std::shared_ptr<rt::Clip> roseBloom(int n, double x, double y) {
 }
 
 // Her hands fresh from the water: drops and a wet sheen, dried by the towel.
-std::shared_ptr<rt::Shape> wetHands() {
+std::shared_ptr<rt::Clip> wetHands() {
     auto s = makeShape();
-    s->setName("prosopRemove1");
-    s->setMouseEnabled(false);
+    auto wet = std::make_shared<rt::Clip>();
+    wet->setName("prosopRemove1");
+    wet->setMouseEnabled(false);
+    wet->setMouseChildren(false);
+    wet->addChild(kept(s));
     auto& g = s->graphics();
     Scatter sc(77);
     for (double cx : {leftHand, rightHand}) {
@@ -277,7 +290,7 @@ std::shared_ptr<rt::Shape> wetHands() {
             g.endFill();
         }
     }
-    return s;
+    return wet;
 }
 
 // ---- The hand care corner --------------------------------------------------------------
