@@ -7,6 +7,8 @@
 #include "art/SymbolNames.h"
 #include "com/screens/cleanupScreen.h"
 #include "com/screens/dressupScreen.h"
+#include "com/screens/hairScreen.h"
+#include "com/screens/manicureAnimScreen.h"
 #include "com/screens/puzzleScreen.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
@@ -44,6 +46,14 @@ std::vector<SymbolContract> collectContracts() {
     };
     // The care screens' shared symbols: the painted dot, the step strips and their points.
     for (auto& c : cleanupScreen::careContracts()) all.push_back(std::move(c));
+    // The hair and hand care's own step strips, a group for each of their steps.
+    auto stepStrip = [](const char* symbol, int steps) {
+        std::vector<ChildNeed> groups;
+        for (int i = 1; i <= steps; ++i) groups.push_back({"grup" + std::to_string(i)});
+        return SymbolContract{symbol, 0, groups};
+    };
+    all.push_back(stepStrip("sliderHair", hairScreen::MaxSteps));
+    all.push_back(stepStrip("sliderManicureANim", manicureAnimScreen::MaxSteps));
     // The mini-games' clips and panels.
     for (auto& c : puzzleScreen::contracts()) all.push_back(std::move(c));
     for (auto& c : Game::contracts()) all.push_back(std::move(c));
