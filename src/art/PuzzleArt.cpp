@@ -390,8 +390,8 @@ void puzzleScreenArt(rt::Clip& c) {
     pictureFrame(c);
     tray(c);
     addClip(c, 0, 0, "gameHolder");
-    placeSymbol(c, "menuButoaneem", "menuButtons", 75, 120);
-    placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 645, 120);
+    placeSymbol(c, "menuButoaneem", "menuButtons", 75, 170);
+    placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 645, 170);
     auto intro = addClip(c, 0, 0, "firstImage");
     firstImageArt(*intro);
     intro->setVisible(false);

@@ -332,8 +332,10 @@ TEST_P(SavedPictureRows, LeaveTheControlsOutOfThePicture) {
 INSTANTIATE_TEST_SUITE_P(
     EveryScreen, SavedPictureRows,
     ::testing::Values(
-        RowCase{"dressupScreen", {"moreGamesBtn", "slider", "dressupButtonsHolder", "bgSlider", "mySlider"}},
-        RowCase{"makeupScreen", {"moreGamesBtn", "slider", "makeupButtonsHolder", "bgSlider", "mySlider"}},
+        RowCase{"dressupScreen",
+                {"moreGamesBtn", "slider", "dressupButtonsHolder", "bgSlider", "mySlider", "drawElem", "makeupHolder"}},
+        RowCase{"makeupScreen",
+                {"moreGamesBtn", "slider", "makeupButtonsHolder", "bgSlider", "mySlider", "drawElem", "makeupHolder"}},
         RowCase{"cleanupScreen", {"moreGamesBtn"}}, RowCase{"hairScreen", {"moreGamesBtn"}},
         RowCase{"manicureAnimScreen", {"moreGamesBtn", "manicureBtn"}},
         RowCase{"manicureScreen", {"moreGamesBtn", "manicureAnimBtn", "slider", "bgBtn", "saveBtn"}},
@@ -366,6 +368,17 @@ TEST_F(MenuButtonsTest, AWardrobeWithItsBackgroundStripHiddenKeepsItHidden) {
         EXPECT_TRUE(control("moreGamesBtn").visible());
         host->removeFromParent();
     }
+}
+
+TEST_F(MenuButtonsTest, AControlHiddenBeforeThePictureStaysHidden) {
+    // Outside the painting categories the wardrobe's brush is put away.
+    openScreen("makeupScreen", {"moreGamesBtn", "drawElem"});
+    control("drawElem").setVisible(false);
+    unfold();
+    t.tap(part("saveBtn"));
+    ASSERT_EQ(pictures->pictures.size(), 1u);
+    EXPECT_FALSE(control("drawElem").visible());
+    EXPECT_TRUE(control("moreGamesBtn").visible());
 }
 
 TEST_F(MenuButtonsTest, EachSaveShowsItsOwnNoticeOverTheScreen) {

@@ -225,8 +225,14 @@ void menuButtons::saveScreen() {
         bgSliderWasVisible = bgSlider && bgSlider->visible();
     }
     setVisible(false);
+    // Only what shows is hidden for the picture, and only that comes back: a control that
+    // was already hidden (the brush outside the painting categories) stays hidden.
+    std::vector<std::shared_ptr<rt::DisplayObject>> shown;
     for (auto name : *hidden)
-        if (auto control = host->childByName(std::string(name))) control->setVisible(false);
+        if (auto control = host->childByName(std::string(name)); control && control->visible()) {
+            control->setVisible(false);
+            shown.push_back(control);
+        }
 
     bool taken = saveJpg::createJPG(100, static_cast<int>(Repository::STAGE_WIDTH),
                                     static_cast<int>(Repository::STAGE_HEIGHT), *host, Repository::GAME_ID);
@@ -236,9 +242,9 @@ void menuButtons::saveScreen() {
 
     // Back in the same step, so no frame ever shows the screen without its controls.
     setVisible(true);
-    for (auto name : *hidden) {
-        if ((wardrobe && followsBgSlider(name) && !bgSliderWasVisible)) continue;
-        if (auto control = host->childByName(std::string(name))) control->setVisible(true);
+    for (const auto& control : shown) {
+        if (wardrobe && followsBgSlider(control->name()) && !bgSliderWasVisible) continue;
+        control->setVisible(true);
     }
 }
 
