@@ -49,7 +49,7 @@ void flyingFairy(rt::Clip& screen, const Flyer& f) {
     auto& halo = addShape(screen);
     glow(halo, f.x, f.y - height * 0.5, height * 0.55, white, 0.45);
     // She hovers: wings beating every half second, bobbing gently, on a loop.
-    constexpr int kBeat = 15, kBob = 60;
+    constexpr int kBeat = 12, kBob = 60;
     auto flyer = addClip(screen, f.x, f.y);
     flyer->setMouseEnabled(false);
     flyer->setTotalFrames(kBob);
@@ -62,7 +62,10 @@ void flyingFairy(rt::Clip& screen, const Flyer& f) {
     fairyDust(*flyer, 14);
     auto wings = girl->child<rt::Clip>(select::Wings);
     auto pose = [flyer = flyer.get(), wings, f](int frame) {
-        double beat = std::cos(2 * M_PI * (frame - 1 + f.phase) / kBeat);
+        // Each wing pose holds for two frames and comes back every beat, so the renderer
+        // keeps the few poses as pictures instead of filling the wings anew every frame.
+        const int held = (frame - 1 + f.phase) / 2 * 2;
+        double beat = std::cos(2 * M_PI * held / kBeat);
         if (wings) wings->setScaleX(0.8 + 0.2 * beat);
         flyer->setY(f.y + 9 * std::sin(2 * M_PI * (frame - 1 + f.phase) / kBob));
     };

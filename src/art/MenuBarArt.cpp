@@ -25,7 +25,8 @@ void registerMenuBarArt(rt::Library& lib) {
         auto veil = makeShape();
         veil->setName(names::BlackScreen);
         veil->graphics().beginFill(shade(violet, 0.75), 0.55);
-        veil->graphics().drawRect(-1500, -1500, 3000, 3000);
+        // Wide enough to cover a landscape desktop from a bar moved to its far corner.
+        veil->graphics().drawRect(-2600, -2600, 5200, 5200);
         veil->graphics().endFill();
         c.addChild(veil);
         roundButton(*barButton(c, names::RateBtn, 115), kRadius, toneOf(lemon), Icon::Star, kIcon);

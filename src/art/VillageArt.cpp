@@ -80,9 +80,10 @@ void scenery(rt::Clip& c) {
     mushroom(c, 360, 1010, 0.55, rose, lemon);
     mushroom(c, 190, 960, 0.5, lemon, white);
     mushroom(c, 540, 965, 0.5, lilac, lavender);
-    mushroom(c, 90, 1290, 0.9, violet, lavender);
-    mushroom(c, 640, 1300, 0.95, rose, lemon);
-    mushroom(c, 360, 1420, 1.2, lemon, white);
+    // Whole where the shortest screens end (1280) and where the tallest phones do (1420).
+    mushroom(c, 62, 1268, 0.8, violet, lavender);
+    mushroom(c, 660, 1270, 0.85, rose, lemon);
+    mushroom(c, 360, 1404, 1.0, lemon, white);
     fireflies(c, -600, 380, 1320, 1500, 40, 37);
 }
 }  // namespace
