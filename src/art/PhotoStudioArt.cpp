@@ -159,11 +159,12 @@ void rainbowGarden(rt::Container& c) {
     hills(c, 900, 40, tint(leaf, 0.1), shade(leaf, 0.25), 89);
     auto& g = addShape(c);
     // Flower beds in rows.
-    for (int row = 0; row < 5; ++row)
-        for (double x = deviceLeft + 40 + row * 24; x < deviceRight; x += 70) {
-            std::uint32_t tones[] = {rose, lemon, lavender, blush, apricot};
-            flower(g, x, 960 + row * 90, 18 + row * 4, tones[(int(x) / 70 + row) % 5]);
-        }
+    const std::uint32_t tones[] = {rose, lemon, lavender, blush, apricot};
+    for (int row = 0; row < 5; ++row) {
+        int k = row;
+        for (double x = deviceLeft + 40 + row * 24; x < deviceRight; x += 70, ++k)
+            flower(g, x, 960 + row * 90, 18 + row * 4, tones[k % 5]);
+    }
     // A little arbour of roses framing the scene.
     g.lineStyle(10, shade(leaf, 0.4));
     g.drawPath("M -60 1300 L -60 520 Q 360 280 780 520 L 780 1300");

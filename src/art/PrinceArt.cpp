@@ -391,57 +391,56 @@ constexpr std::array<WingLook, princeLooks> kWings{{
 
 void wings(rt::Graphics& g, const WingLook& w) {
     const double ry = fig::wingRoot.y;
-    auto fill = [&](double y0, double y1) {
-        g.beginFill(
-            rt::LinearGradient{{{0, white, 0.85}, {0.5, tint(w.tone, 0.3), 0.8}, {1, w.tone, 0.85}}, {0, y0}, {0, y1}});
-    };
+    // One translucent tint, no gradient: his wings flap, so they are filled again on every
+    // frame, and a gradient across wings this large costs more than the rest of the scene.
+    auto fill = [&] { g.beginFill(tint(w.tone, 0.3), 0.85); };
     g.lineStyle(4, w.edge);
     for (double s : {-1.0, 1.0}) {
         auto X = [s](double x) { return num(s * x); };
         auto Y = [ry](double y) { return num(ry + y); };
         switch (w.style) {
             case 0:
-                fill(ry - 320, ry + 20);
+                fill();
                 g.drawPath("M " + X(10) + " " + Y(-10) + " C " + X(80) + " " + Y(-300) + " " + X(330) + " " + Y(-400) +
                            " " + X(360) + " " + Y(-260) + " C " + X(380) + " " + Y(-140) + " " + X(260) + " " + Y(-30) +
                            " " + X(10) + " " + Y(10) + " Z");
-                fill(ry, ry + 240);
+                fill();
                 g.drawPath("M " + X(10) + " " + Y(10) + " C " + X(210) + " " + Y(20) + " " + X(280) + " " + Y(160) +
                            " " + X(220) + " " + Y(230) + " C " + X(160) + " " + Y(280) + " " + X(60) + " " + Y(200) +
                            " " + X(10) + " " + Y(30) + " Z");
                 break;
             case 1:
-                fill(ry - 240, ry);
+                fill();
                 g.drawPath("M " + X(10) + " " + Y(-20) + " C " + X(130) + " " + Y(-190) + " " + X(370) + " " + Y(-270) +
                            " " + X(380) + " " + Y(-200) + " C " + X(390) + " " + Y(-140) + " " + X(200) + " " + Y(-50) +
                            " " + X(10) + " " + Y(0) + " Z");
-                fill(ry - 20, ry + 180);
+                fill();
                 g.drawPath("M " + X(10) + " " + Y(6) + " C " + X(160) + " " + Y(-10) + " " + X(350) + " " + Y(70) +
                            " " + X(330) + " " + Y(130) + " C " + X(310) + " " + Y(180) + " " + X(140) + " " + Y(100) +
                            " " + X(10) + " " + Y(26) + " Z");
                 break;
             case 2:
-                fill(ry - 300, ry + 60);
+                fill();
                 g.drawPath("M " + X(10) + " " + Y(0) + " Q " + X(120) + " " + Y(-320) + " " + X(340) + " " + Y(-300) +
                            " Q " + X(320) + " " + Y(-60) + " " + X(10) + " " + Y(0) + " Z");
-                fill(ry, ry + 220);
+                fill();
                 g.drawPath("M " + X(10) + " " + Y(10) + " Q " + X(260) + " " + Y(20) + " " + X(280) + " " + Y(200) +
                            " Q " + X(90) + " " + Y(190) + " " + X(10) + " " + Y(10) + " Z");
                 break;
             case 3:
                 for (int i = 0; i < 4; ++i) {
                     double len = 360 - i * 50, lift = -260 + i * 90;
-                    fill(ry + lift - 40, ry + lift + 60);
+                    fill();
                     g.drawPath("M " + X(10) + " " + Y(-10 + i * 14) + " Q " + X(len * 0.6) + " " + Y(lift - 40) + " " +
                                X(len) + " " + Y(lift) + " Q " + X(len * 0.6) + " " + Y(lift + 60) + " " + X(10) + " " +
                                Y(10 + i * 14) + " Z");
                 }
                 break;
             default:
-                fill(ry - 330, ry + 40);
+                fill();
                 g.drawPath("M " + X(10) + " " + Y(-10) + " L " + X(140) + " " + Y(-280) + " L " + X(280) + " " +
                            Y(-320) + " L " + X(300) + " " + Y(-150) + " L " + X(10) + " " + Y(10) + " Z");
-                fill(ry, ry + 240);
+                fill();
                 g.drawPath("M " + X(10) + " " + Y(12) + " L " + X(230) + " " + Y(80) + " L " + X(220) + " " + Y(220) +
                            " L " + X(10) + " " + Y(34) + " Z");
                 break;
