@@ -9,6 +9,7 @@
 #include "com/screens/dressupScreen.h"
 #include "com/screens/hairScreen.h"
 #include "com/screens/manicureAnimScreen.h"
+#include "com/screens/photoScreen.h"
 #include "com/screens/puzzleScreen.h"
 #include "com/utils/BasicButon.h"
 #include "com/utils/menuButtons.h"
@@ -46,6 +47,8 @@ std::vector<SymbolContract> collectContracts() {
     };
     // The care screens' shared symbols: the painted dot, the step strips and their points.
     for (auto& c : cleanupScreen::careContracts()) all.push_back(std::move(c));
+    // The photo studio's strip, trash, prince parts and panels.
+    for (auto& c : photoScreen::studioContracts()) all.push_back(std::move(c));
     // The hair and hand care's own step strips, a group for each of their steps.
     auto stepStrip = [](const char* symbol, int steps) {
         std::vector<ChildNeed> groups;
