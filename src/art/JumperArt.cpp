@@ -476,7 +476,8 @@ void hopPicture(rt::Clip& c, double cx, double cy) {
 
 void startScreenArt(rt::Clip& c) {
     dialogVeil(c);
-    dialogPanel(c, 360, 640, 580, 900);
+    // The panel ends well above the buttons under it, on every screen shape.
+    dialogPanel(c, 360, 620, 580, 860);
     hopPicture(c, 360, 440);
     placeSymbol(c, "jumperPlayBtn", "btn_play", 360, 900);
     placeSymbol(c, "jumperVillageBtn", "villageBtn", 150, 1150);
@@ -511,7 +512,7 @@ void trophy(rt::Clip& c, double cx, double cy) {
 
 void gameOverArt(rt::Clip& c) {
     dialogVeil(c);
-    dialogPanel(c, 360, 640, 580, 820);
+    dialogPanel(c, 360, 620, 580, 800);
     trophy(c, 360, 420);
     {
         // The height reached, on a ribbon.
