@@ -7,7 +7,8 @@
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT; echo "$work" > /tmp/nails/lastwork
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+[ -n "${KEEP:-}" ] && echo "work: $work"
 mkdir -p "$work/pictures"
 
 cat > "$work/play.script" <<LINES
