@@ -2,8 +2,11 @@
 # Makes every sound of the game as small OGG Vorbis files in assets/sounds/.
 #
 # Tools: sox, espeak-ng, fluidsynth (with the FluidR3 General MIDI soundfont),
-# oggenc, and python3 for the helpers beside this script. The game only ever
-# reads the committed .ogg files, so none of this is needed to build it.
+# oggenc, python3 for the helpers beside this script and Debian's python3 with
+# python3-numpy for the loudness meter (measure_sounds.py). The game only ever
+# reads the committed .ogg files, so none of this is needed to build it. Run
+# tools/measure_sounds.py --check afterwards to see every sound weighed against
+# what it accompanies.
 #
 # usage: tools/make_sounds.sh [OUTPUT_DIR]
 set -euo pipefail
@@ -16,16 +19,21 @@ trap 'rm -rf "$work"' EXIT
 
 SOUNDFONT=${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
 RATE=22050
-# Every file is brought to this RMS level (dBFS) so that no sound jumps out
-# of the mix; PEAK_CEILING (dBFS) leaves room for the encoder.
-TARGET_RMS=-18
-PEAK_CEILING=-1
+# Every file is brought to this integrated loudness (LUFS) so that no sound
+# jumps out of the mix: a weighted, gated measure, so a bell with a long quiet
+# tail or a voice with a pause is matched by how loud it sounds, not by its
+# average. PEAK_CEILING (dBFS) leaves room for the encoder's overshoot.
+TARGET_LUFS=-16
+PEAK_CEILING=-1.5
 QUALITY=3
+# The loudness meter needs numpy, which Debian packages for its own python3.
+PY_NUMPY=${PY_NUMPY:-/usr/bin/python3}
 
 # -R keeps sox's noise and dither repeatable from run to run.
 SOX=(sox -R -V1)
 
 rms_of() { "${SOX[@]}" "$1" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}'; }
+lufs_of() { "$PY_NUMPY" "$tools/measure_sounds.py" --loudness "$1"; }
 peak_of() { "${SOX[@]}" "$1" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}'; }
 
 # render NAME: the score on stdin (see midi.py) -> $work/NAME.wav, 44.1 kHz.
@@ -34,24 +42,24 @@ render() {
   fluidsynth -ni -q -g 0.8 -r 44100 -F "$work/$1.wav" "$SOUNDFONT" "$work/$1.mid" >/dev/null
 }
 
-# to_target IN OUT: plain gain that brings IN to TARGET_RMS.
-to_target() {
-  "${SOX[@]}" "$1" "$2" gain "$(awk -v t="$TARGET_RMS" -v r="$(rms_of "$1")" \
-    'BEGIN {printf "%.2f", t - r}')"
-}
-
 # level SRC NAME: brings SRC to the common loudness and encodes NAME.ogg.
-# Steady sounds (the loops) only ever get plain gain, so they stay seamless;
-# a sharp attack that would then reach past PEAK_CEILING has its top rounded
-# off by a fast compander, and the level is corrected once more.
+# Steady sounds (the loops) only ever get plain gain, so they stay seamless.
+# A sharp attack or a burst of noise whose peak would then reach past
+# PEAK_CEILING has its top rounded off by a very fast compander first, before
+# any gain, so that nothing is ever clipped (a slow one would only turn a whole
+# burst of noise down, never its peaks); that takes a little loudness away, so
+# the measure and the rounding are repeated until the peak fits.
 level() {
-  local src=$1 name=$2
-  to_target "$src" "$work/$name.lev.wav"
-  if awk -v p="$(peak_of "$work/$name.lev.wav")" -v c="$PEAK_CEILING" 'BEGIN {exit !(p > c)}'; then
-    "${SOX[@]}" "$work/$name.lev.wav" "$work/$name.cmp.wav" compand 0.001,0.05 \
-      "6:-70,-70,-9,-9,0,$PEAK_CEILING" 0 -90 0
-    to_target "$work/$name.cmp.wav" "$work/$name.lev.wav"
-  fi
+  local src=$1 name=$2 cur=$1 round gain peak
+  for round in 1 2 3 4 5 6 7 8 9 10; do
+    gain=$(awk -v t="$TARGET_LUFS" -v l="$(lufs_of "$cur")" 'BEGIN {printf "%.2f", t - l}')
+    peak=$(peak_of "$cur")
+    awk -v p="$peak" -v g="$gain" -v c="$PEAK_CEILING" 'BEGIN {exit !(p + g > c)}' || break
+    "${SOX[@]}" "$cur" "$work/$name.cmp$round.wav" compand 0.0002,0.004 "$(awk -v p="$peak" \
+      -v g="$gain" -v c="$PEAK_CEILING" 'BEGIN {k = c - g - 6; printf "-90,-90,%.2f,%.2f,%.2f,%.2f", k, k, p, c - g}')"
+    cur=$work/$name.cmp$round.wav
+  done
+  "${SOX[@]}" "$cur" "$work/$name.lev.wav" gain "$gain"
   # A fixed stream serial keeps the files byte-identical between runs.
   oggenc -Q -s 1 -q "$QUALITY" -o "$out/$name.ogg" "$work/$name.lev.wav"
 }
@@ -93,7 +101,8 @@ note_take() {
     done
     echo "end $len"
   } | render "$name"
-  "${SOX[@]}" "$work/$name.wav" "$work/$name.mono.wav" remix -
+  # The bells' upper partials are rounded off a little: bright, never piercing.
+  "${SOX[@]}" "$work/$name.wav" "$work/$name.mono.wav" remix - treble -7 4500 0.7q
 }
 
 # notes NAME SECONDS FADE_OUT NOTE...: note_take made into an effect.
@@ -128,11 +137,11 @@ note_take subchime 0.3 "$CELESTA 91 0.02 0.2 90" "$GLOCKENSPIEL 98 0.05 0.15 45"
 effect "$work/sub.wav" subcategorySound 0.3 0.1
 
 # ---- Rooms and tools -------------------------------------------------------
-# The house door: a bright rising bell run with a tinkle over the top.
+# The house door: a bright rising bell run with a soft tinkle over the top.
 notes casutaMp3 0.75 0.25 \
   "$GLOCKENSPIEL 84 0.00 0.3 80" "$GLOCKENSPIEL 88 0.06 0.3 80" \
   "$GLOCKENSPIEL 91 0.12 0.3 84" "$GLOCKENSPIEL 96 0.18 0.5 88" \
-  "$CELESTA 100 0.26 0.4 60" "$TINKLE_BELL 103 0.30 0.4 50"
+  "$CELESTA 100 0.26 0.4 52" "$TINKLE_BELL 103 0.30 0.4 34"
 
 # A camera: two soft shutter clicks, then a sparkle.
 "${SOX[@]}" -n -r 44100 -c 1 "$work/click1.wav" synth 0.02 pinknoise \
@@ -227,15 +236,32 @@ chimes dressup 72 "$CELESTA" "$HARP" "$GLOCKENSPIEL"
 chimes makeup 77 "$MUSIC_BOX" "$VIBRAPHONE" "$TINKLE_BELL"
 
 # ---- Voice lines -----------------------------------------------------------
-# A friendly, high, unhurried voice, softened, given a little room so it
-# sounds less like a machine, and faded.
+# Every line is the same small fairy (the espeak-ng variant in voices/fairy):
+# high and lively in pitch, spoken slowly, with breath in the voice. Then the
+# edge of the synthesiser is taken off: the lowest rumble and everything above
+# 6 kHz go, the nasal presence around 3 kHz is lowered and a little warmth
+# added low down; she is lifted two semitones more (a lighter, younger voice)
+# and given a small room. Each line fades in over 20 ms and out over 150 ms.
+voices=$work/espeak
+espeak_data=$(espeak-ng --version | sed -n 's/.*Data at: //p')
+mkdir -p "$voices/espeak-ng-data/voices/!v"
+for entry in "$espeak_data"/*; do
+  [ "$(basename "$entry")" = voices ] || ln -s "$entry" "$voices/espeak-ng-data/"
+done
+for entry in "$espeak_data"/voices/*; do
+  [ "$(basename "$entry")" = '!v' ] || ln -s "$entry" "$voices/espeak-ng-data/voices/"
+done
+cp "$tools/voices/fairy" "$voices/espeak-ng-data/voices/!v/fairy"
+
 say() {
   local name=$1 text=$2
-  espeak-ng -v en+f3 -p 72 -s 135 -a 120 -w "$work/$name.say.wav" "$text"
-  "${SOX[@]}" "$work/$name.say.wav" -b 16 "$work/$name.fx.wav" highpass 90 lowpass 7000 \
-    equalizer 3000 1q -2 rate "$RATE" silence 1 0.005 0.2% reverse silence 1 0.005 0.2% reverse \
-    pad 0.02 0.3 reverb 18 50 40 reverse silence 1 0.005 0.1% pad 0.02 0 reverse \
-    fade q 0.01 reverse fade h 0.08 reverse gain -n -3
+  espeak-ng --path="$voices" -v en+fairy -s 115 -g 2 -w "$work/$name.say.wav" "$text"
+  "${SOX[@]}" "$work/$name.say.wav" -b 16 "$work/$name.trim.wav" \
+    silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse
+  "${SOX[@]}" "$work/$name.trim.wav" -b 16 "$work/$name.fx.wav" highpass 110 pitch 200 \
+    lowpass 6000 equalizer 3200 1.2q -4 bass 2 250 rate "$RATE" pad 0.03 0.35 \
+    reverb 22 60 30 100 0 -4 reverse silence 1 0.005 0.05% reverse \
+    fade q 0.02 reverse fade h 0.15 reverse gain -n -3
   level "$work/$name.fx.wav" "$name"
 }
 say genericsound1 "Hello!"
@@ -244,7 +270,7 @@ say genericsound3 "Yay!"
 say genericsound4 "Pick me!"
 say genericsound5 "I'm ready!"
 say voicemask1 "So soft!"
-say voicemask2 "Mmm, lovely!"
+say voicemask2 "Mmm lovely!"
 say voicemask3 "That feels nice!"
 say voicemask4 "Ooh, cool!"
 say facial1 "Wonderful!"
@@ -254,8 +280,8 @@ say facial4 "Sparkly clean!"
 say facial5 "Beautiful!"
 
 # ---- Check -----------------------------------------------------------------
-echo "name seconds rms_dB peak_dB bytes"
+echo "name seconds LUFS peak_dB bytes"
 for f in "$out"/*.ogg; do
   printf '%s %s %s %s %s\n' "$(basename "$f" .ogg)" "$(soxi -D "$f")" \
-    "$(rms_of "$f")" "$(peak_of "$f")" "$(stat -c %s "$f")"
+    "$(lufs_of "$f")" "$(peak_of "$f")" "$(stat -c %s "$f")"
 done | sort | column -t

@@ -2,6 +2,7 @@
 """Measures every sound of the game and draws them side by side.
 
 usage: measure_sounds.py [--sounds DIR] [--out DIR] [--json] [--check] [NAME...]
+       measure_sounds.py --loudness FILE
 
 For each OGG (or WAV) file in DIR (default assets/sounds) it prints the
 length, the attack (from the first audible sample to 90 % of the loudest
@@ -41,7 +42,7 @@ ROOT = os.path.dirname(TOOLS)
 ROLES = {
     "gameSoundMp3": ("music", "background music, loops all game"),
     "buttonSound": ("tap", "finger pressed on a button"),
-    "subcategorySound": ("tap", "nail form, tips, paint or decoration chosen"),
+    "subcategorySound": ("chime", "nail form, tips, paint or decoration chosen"),
     "casutaMp3": ("chime", "hub: an activity's door tapped"),
     "saveSound": ("fx", "a picture saved (shutter and sparkle)"),
     "clingMp3": ("chime", "a step's check mark shown"),
@@ -101,7 +102,13 @@ def db(x, floor=-120.0):
 
 
 def biquad(x, b, a):
-    """Direct form I, one channel: numpy has no recursive filter of its own."""
+    """Direct form I, one channel: numpy has no recursive filter of its own, so
+    python3-scipy's is used where it is installed (the same result, faster)."""
+    try:
+        from scipy.signal import lfilter
+        return lfilter(b, a, x)
+    except ImportError:
+        pass
     y = np.zeros_like(x)
     b0, b1, b2 = b / a[0]
     a1, a2 = a[1] / a[0], a[2] / a[0]
@@ -263,7 +270,8 @@ def faults(m, median_lufs):
         out.append(f"peak {m['peak_db']} dBFS: too close to clipping")
     if abs(m["lufs"] - median_lufs) > 2 and kind != "music":
         out.append(f"loudness {m['lufs']} LUFS, {m['lufs'] - median_lufs:+.1f} dB from the rest")
-    if m["high_share_db"] > -12:
+    # A bell or a sparkle is meant to be bright: it may carry a little more up there.
+    if m["high_share_db"] > (-10 if kind == "chime" else -12):
         out.append(f"harsh: {m['high_share_db']} dB of its energy above 5 kHz")
     if kind != "loop" and kind != "music" and m["end_db"] > -30:
         out.append(f"does not fade out: ends {m['end_db']} dB below its peak")
@@ -434,8 +442,13 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "build/sounds"))
     ap.add_argument("--json", action="store_true", help="one JSON object per sound")
     ap.add_argument("--check", action="store_true", help="weigh each sound against its occasion")
+    ap.add_argument("--loudness", metavar="FILE",
+                    help="print only the integrated loudness (LUFS) of FILE and stop")
     ap.add_argument("names", nargs="*")
     args = ap.parse_args()
+    if args.loudness:
+        print(f"{loudness_lufs(*read_sound(args.loudness)):.2f}")
+        return 0
     files = sorted((f for f in os.listdir(args.sounds) if f.endswith((".ogg", ".wav"))),
                    key=lambda f: natural(os.path.splitext(f)[0]))
     if args.names:
