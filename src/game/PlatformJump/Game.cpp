@@ -211,7 +211,7 @@ void Game::updateState() {
 
 void Game::placeCloud(rt::Clip& cloud) {
     // Clouds take the colours of the sky they drift in: day, sunset, night.
-    cloud.gotoAndStop(score < 150 ? 1 : score < 340 ? 2 : 3);
+    cloud.gotoAndStop(score < duskScore ? 1 : score < nightScore ? 2 : 3);
     cloud.setScale(rand(cloudMinScale, cloudMaxScale) / 100);
     cloud.setNumber("velocity", std::trunc(rand(cloudMinSpeed, cloudMaxSpeed)));
 }
@@ -370,19 +370,41 @@ void Game::tick() {
 }
 
 void Game::showHeight() {
-    // The sky deepens from day to sunset to a starry night as she climbs.
+    // The sky deepens from day to sunset to a starry night as she climbs. Each change
+    // is one fade over a second, as the clouds change colour: the sky covers the whole
+    // screen, and a layer that keeps its alpha between small steps would be drawn again
+    // whole at every step instead of only blended.
     auto sky = child<rt::Clip>("bg1");
     if (!sky) return;
-    double level = double(score) / maxScore;
-    auto fade = [](double t) { return std::round(std::clamp(t, 0.0, 1.0) * 32) / 32; };
     auto day = sky->childByName("skyDay"), dusk = sky->childByName("skyDusk"), night = sky->childByName("skyNight");
     if (!day || !dusk || !night) return;
-    dusk->setAlpha(fade((level - 0.15) / 0.3));
-    night->setAlpha(fade((level - 0.5) / 0.35));
-    // A layer wholly covered is not drawn at all.
-    dusk->setVisible(dusk->alpha() > 0 && night->alpha() < 1);
-    night->setVisible(night->alpha() > 0);
-    day->setVisible(dusk->alpha() < 1 && night->alpha() < 1);
+    int phase = score < duskScore ? 0 : score < nightScore ? 1 : 2;
+    if (phase == skyPhase_) return;
+    skyFade_.reset();
+    rt::tweens().stopTweensOf(dusk.get());
+    rt::tweens().stopTweensOf(night.get());
+    if (phase < skyPhase_) {
+        // Back to the ground (a new run): the sky is there at once.
+        skyPhase_ = phase;
+        day->setVisible(phase == 0);
+        dusk->setAlpha(phase >= 1 ? 1 : 0);
+        dusk->setVisible(phase == 1);
+        night->setAlpha(phase == 2 ? 1 : 0);
+        night->setVisible(phase == 2);
+        return;
+    }
+    skyPhase_ = phase;
+    auto coming = phase == 1 ? dusk : night;
+    // Only what shows under the fading layer stays drawn under it.
+    day->setVisible(phase == 1 || !dusk->visible() || dusk->alpha() < 1);
+    dusk->setVisible(phase == 1 || dusk->alpha() > 0);
+    coming->setVisible(true);
+    std::weak_ptr<rt::DisplayObject> below = phase == 1 ? day : dusk, under = day;
+    skyFade_ = rt::tweens().to(coming, skyFadeSeconds, {{"alpha", 1}}, [below, under] {
+        // A layer wholly covered is not drawn at all.
+        if (auto b = below.lock()) b->setVisible(false);
+        if (auto u = under.lock()) u->setVisible(false);
+    });
 }
 
 void Game::addTrailElem() {
@@ -448,6 +470,7 @@ void Game::destroyScreen() {
     finalButtons_.clear();
     trailTimer_.reset();
     trailTweens_.clear();
+    skyFade_.reset();
     for (auto& c : clouds) c->removeFromParent();
     for (auto& p : platforms) p->removeFromParent();
     for (auto& h : powerups) h->removeFromParent();
