@@ -222,9 +222,7 @@ TEST_F(Jumper, ReachingScoreFiveHundredWinsInTheNextFrame) {
 TEST_F(Jumper, TheSkyFadesToSunsetAndNightOnceEachAndIsDayAgainOnANewRun) {
     play();
     clearTheSky();
-    auto sky = g().child<rt::Clip>("bg1");
-    ASSERT_TRUE(sky);
-    auto day = sky->childByName("skyDay"), dusk = sky->childByName("skyDusk"), night = sky->childByName("skyNight");
+    auto day = g().findByName("skyDay"), dusk = g().findByName("skyDusk"), night = g().findByName("skyNight");
     ASSERT_TRUE(day && dusk && night);
     // A fade that moves every frame until it is whole: a sky layer held between steps
     // would be drawn again from scratch at each of them.

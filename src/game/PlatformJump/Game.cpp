@@ -113,6 +113,12 @@ void Game::createLayers() {
     cloudLayer->setMouseEnabled(false);
     cloudLayer->setMouseChildren(false);
     addChild(cloudLayer);
+    if (auto sky = child<rt::Clip>("bg1")) {
+        skyDay_ = sky->childByName("skyDay");
+        skyDusk_ = sky->childByName("skyDusk");
+        skyNight_ = sky->childByName("skyNight");
+        if (skyDay_ && skyDusk_ && skyNight_) settleSky(0);
+    }
     ground = make("Ground");
     ground->setName("ground");
     ground->setY(gameHeight);
@@ -372,39 +378,48 @@ void Game::tick() {
 void Game::showHeight() {
     // The sky deepens from day to sunset to a starry night as she climbs. Each change
     // is one fade over a second, as the clouds change colour: the sky covers the whole
-    // screen, and a layer that keeps its alpha between small steps would be drawn again
+    // screen, and a layer that kept its alpha between small steps would be drawn again
     // whole at every step instead of only blended.
-    auto sky = child<rt::Clip>("bg1");
-    if (!sky) return;
-    auto day = sky->childByName("skyDay"), dusk = sky->childByName("skyDusk"), night = sky->childByName("skyNight");
-    if (!day || !dusk || !night) return;
+    if (!skyDay_ || !skyDusk_ || !skyNight_) return;
     int phase = score < duskScore ? 0 : score < nightScore ? 1 : 2;
     if (phase == skyPhase_) return;
     skyFade_.reset();
-    rt::tweens().stopTweensOf(dusk.get());
-    rt::tweens().stopTweensOf(night.get());
+    rt::tweens().stopTweensOf(skyDusk_.get());
+    rt::tweens().stopTweensOf(skyNight_.get());
     if (phase < skyPhase_) {
         // Back to the ground (a new run): the sky is there at once.
         skyPhase_ = phase;
-        day->setVisible(phase == 0);
-        dusk->setAlpha(phase >= 1 ? 1 : 0);
-        dusk->setVisible(phase == 1);
-        night->setAlpha(phase == 2 ? 1 : 0);
-        night->setVisible(phase == 2);
+        settleSky(phase);
         return;
     }
+    // A fade cut short (she cannot climb that fast) ends at once.
+    settleSky(phase - 1);
     skyPhase_ = phase;
-    auto coming = phase == 1 ? dusk : night;
-    // Only what shows under the fading layer stays drawn under it.
-    day->setVisible(phase == 1 || !dusk->visible() || dusk->alpha() < 1);
-    dusk->setVisible(phase == 1 || dusk->alpha() > 0);
+    auto coming = phase == 1 ? skyDusk_ : skyNight_;
     coming->setVisible(true);
-    std::weak_ptr<rt::DisplayObject> below = phase == 1 ? day : dusk, under = day;
-    skyFade_ = rt::tweens().to(coming, skyFadeSeconds, {{"alpha", 1}}, [below, under] {
-        // A layer wholly covered is not drawn at all.
-        if (auto b = below.lock()) b->setVisible(false);
-        if (auto u = under.lock()) u->setVisible(false);
-    });
+    skyFade_ = rt::tweens().to(coming, skyFadeSeconds, {{"alpha", 1}}, [this, phase] { settleSky(phase); });
+}
+
+void Game::settleSky(int phase) {
+    // The sky of `phase` rests in the background clip, over the earlier ones, which are
+    // wholly covered and so not drawn. The later ones wait, clear, at the bottom of the
+    // cloud layer, which changes every frame anyway: one fading in there leaves the
+    // background's picture whole under it.
+    auto sky = child<rt::Clip>("bg1");
+    if (!sky || !cloudLayer) return;
+    const std::shared_ptr<rt::DisplayObject> layers[] = {skyDay_, skyDusk_, skyNight_};
+    for (int i = 0; i < 3; ++i) {
+        const auto& layer = layers[i];
+        if (i <= phase) {
+            if (layer->parent() != sky.get()) sky->addChild(layer);
+            layer->setAlpha(1);
+            layer->setVisible(i == phase);
+        } else {
+            if (layer->parent() != cloudLayer.get()) cloudLayer->addChildAt(layer, i - phase - 1);
+            layer->setAlpha(0);
+            layer->setVisible(false);
+        }
+    }
 }
 
 void Game::addTrailElem() {

@@ -79,6 +79,7 @@ private:
     void addFinalScreen();
     void showPanel(const std::shared_ptr<rt::Clip>& panel, bool shown);
     void showHeight();
+    void settleSky(int phase);
     double pointerX() const;
     double rand(int min, int max) const;
 
@@ -90,6 +91,7 @@ private:
     rt::Handles finalButtons_;
     rt::Handle trailTimer_;
     std::map<const rt::DisplayObject*, rt::Handle> trailTweens_;
+    std::shared_ptr<rt::DisplayObject> skyDay_, skyDusk_, skyNight_;
     int skyPhase_ = 0;
     rt::Handle skyFade_;
 };
