@@ -3,22 +3,16 @@
 // hair's wet look tweening; and the hand bath, the hands, nails and wet look sinking
 // into the bowl under their masks and coming up again, bath after bath.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "GameEntry.h"
+#include "MomentFrames.h"
 #include "com/screens/manicureAnimScreen.h"
 #include "runtime/Runtime.h"
-#include "runtime/render/RasterCache.h"
-#include "runtime/render/Renderer.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Salon {
     explicit Salon(benchmark::State& state)
@@ -54,24 +48,10 @@ struct Salon {
     }
     // Times the drawing of each frame after `beforeFrame` has run and the game stepped.
     void measure(benchmark::State& state, const std::function<void()>& beforeFrame) {
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i)
-            beforeFrame(), runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        double total = 0, worst = 0;
-        for (auto _ : state) {
-            beforeFrame();
-            runtime.step();
-            auto start = Clock::now();
-            rt::Renderer::renderStage(runtime.stage(), target, &cache);
-            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            total += ms, worst = std::max(worst, ms);
-        }
-        cairo_surface_destroy(target);
-        double ms = total / double(state.iterations());
-        state.counters["ms"] = ms;
-        state.counters["worst_ms"] = worst;
-        state.counters["of_budget"] = ms / (1000.0 / 30.0);
+        bench::MomentFrames frames(w, h, bench::Timed::Draw);
+        frames.warm(runtime, beforeFrame);
+        for (auto _ : state) frames.frame(runtime, beforeFrame);
+        frames.log().report(state, {.framesAreIterations = true});
     }
     int w, h;
     rt::Runtime runtime;

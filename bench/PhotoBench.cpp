@@ -2,23 +2,16 @@
 // cache): a sticker dragged round and round over a scene of 30 stickers, the fairy and
 // the prince, his wings flapping.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <string>
 
 #include "GameEntry.h"
+#include "MomentFrames.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Container.h"
-#include "runtime/render/RasterCache.h"
-#include "runtime/render/Renderer.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 void tapAt(rt::Runtime& runtime, rt::Point at, int framesAfter) {
     runtime.stage().post(rt::input::PointerDown{at.x, at.y});
@@ -63,37 +56,16 @@ void photoStickerDrag(benchmark::State& state) {
     runtime.stage().post(rt::input::PointerDown{held.x, held.y});
     runtime.step();
 
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    rt::RasterCache cache;
     int frame = 0;
-    auto step = [&] {
+    auto move = [&] {
         // Round and round over the scene, never near the trash.
         double a = ++frame * 0.12;
         runtime.stage().post(rt::input::PointerMove{330 + 180 * std::cos(a), 640 + 260 * std::sin(a)});
-        runtime.step();
     };
-    for (int i = 0; i < 4; ++i) step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-    auto cpuNow = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-    };
-    double total = 0, worst = 0, cpu = 0;
-    for (auto _ : state) {
-        step();
-        auto start = Clock::now();
-        double cpuStart = cpuNow();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        cpu += cpuNow() - cpuStart;
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        total += ms, worst = std::max(worst, ms);
-    }
-    cairo_surface_destroy(target);
-    double ms = total / double(state.iterations());
-    state.counters["ms"] = ms;
-    state.counters["cpu_ms"] = cpu / double(state.iterations());
-    state.counters["worst_ms"] = worst;
-    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+    bench::MomentFrames frames(w, h, bench::Timed::Draw);
+    frames.warm(runtime, move);
+    for (auto _ : state) frames.frame(runtime, move);
+    frames.log().report(state, {.framesAreIterations = true, .cpu = true});
 }
 
 }  // namespace

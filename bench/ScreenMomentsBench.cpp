@@ -5,23 +5,23 @@
 // long climb, the wardrobe's column scrolling and a lipstick stroke. Moments a script can
 // play belong in the screen table of GameScreensBench.cpp.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
+#include <string>
 
 #include "GameEntry.h"
+#include "MomentFrames.h"
 #include "PlatformJump/Game.h"
 #include "com/screens/jumperScreen.h"
 #include "runtime/Runtime.h"
-#include "runtime/render/RasterCache.h"
-#include "runtime/render/Renderer.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::FrameLog;
+using bench::MomentFrames;
+using bench::Report;
+using bench::Timed;
 
 // Steps the game `frames` times with a tap at the stage point first, drawing nothing.
 void play(rt::Runtime& runtime, int frames, double tapX = -1, double tapY = -1) {
@@ -49,37 +49,14 @@ void openMiniGame(rt::Runtime& runtime, const char* button) {
     tapOn(button, 90);
 }
 
-// Draws one frame after `step`, returning the drawing time.
+// The benchmark's iterations are the frames, each drawn after `step` and the game's
+// step, the drawing timed.
 template <class Step>
 void measure(benchmark::State& state, rt::Runtime& runtime, Step step) {
-    int w = int(state.range(0)), h = int(state.range(1));
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    rt::RasterCache cache;
-    for (int i = 0; i < 4; ++i) step(), runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-    // The drawing thread's own processor time too: on a busy machine it tells what a
-    // frame costs when the wall clock tells mostly what the neighbours cost.
-    auto cpuNow = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-    };
-    double total = 0, worst = 0, cpu = 0;
-    for (auto _ : state) {
-        step();
-        runtime.step();
-        auto start = Clock::now();
-        double cpuStart = cpuNow();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        cpu += cpuNow() - cpuStart;
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        total += ms, worst = std::max(worst, ms);
-    }
-    cairo_surface_destroy(target);
-    double ms = total / double(state.iterations());
-    state.counters["ms"] = ms;
-    state.counters["cpu_ms"] = cpu / double(state.iterations());
-    state.counters["worst_ms"] = worst;
-    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+    MomentFrames frames(state);
+    frames.warm(runtime, step);
+    for (auto _ : state) frames.frame(runtime, step);
+    frames.log().report(state, {.framesAreIterations = true, .cpu = true});
 }
 
 // A piece carried round and round over the picture: the puzzle's busiest moment.
@@ -133,8 +110,7 @@ void tapNamed(rt::Runtime& runtime, const char* name, int framesAfter) {
 // fade, the name panel opening and three pairs of wings flapping.
 void playerSelectBringForward(benchmark::State& state) {
     int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0;
+    FrameLog all;
     for (auto _ : state) {
         rt::RuntimeConfig config;
         config.deviceWidth = w, config.deviceHeight = h;
@@ -143,22 +119,13 @@ void playerSelectBringForward(benchmark::State& state) {
         play(runtime, 3);
         tapNamed(runtime, "playBtn", 90);
         tapNamed(runtime, "playerSelectBtn", 130);
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        MomentFrames frames(state);
+        frames.warm(runtime);
         tapNamed(runtime, "pers2Btn", 0);
-        for (int i = 0; i < 20; ++i) {
-            runtime.step();
-            auto start = Clock::now();
-            rt::Renderer::renderStage(runtime.stage(), target, &cache);
-            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            worst = std::max(worst, ms), total += ms, ++frames;
-        }
-        cairo_surface_destroy(target);
+        for (int i = 0; i < 20; ++i) frames.frame(runtime);
+        all.add(frames.log());
     }
-    state.counters["worst_ms"] = worst;
-    state.counters["mean_ms"] = total / frames;
-    state.counters["of_budget"] = worst / (1000.0 / 30.0);
+    all.report(state, {.framesAreIterations = false});
 }
 
 // The busiest moment of the care screens: a mask painted over the fairy's face while
@@ -191,23 +158,10 @@ void cleanupPainting(benchmark::State& state) {
     runtime.stage().post(rt::input::PointerMove{c.x, c.y - 150});
     runtime.step();
     for (int i = 0; i < int(state.range(2)) * 3; ++i) move(), runtime.step();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    rt::RasterCache cache;
-    for (int i = 0; i < 4; ++i) move(), runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
-    double total = 0, worst = 0;
-    for (auto _ : state) {
-        move();
-        runtime.step();
-        auto start = Clock::now();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        total += ms, worst = std::max(worst, ms);
-    }
-    cairo_surface_destroy(target);
-    double ms = total / double(state.iterations());
-    state.counters["ms"] = ms;
-    state.counters["worst_ms"] = worst;
-    state.counters["of_budget"] = ms / (1000.0 / 30.0);
+    MomentFrames frames(state);
+    frames.warm(runtime, move);
+    for (auto _ : state) frames.frame(runtime, move);
+    frames.log().report(state, {.framesAreIterations = true});
     auto holder = std::dynamic_pointer_cast<rt::Container>(runtime.stage().findByName("maskHolder_mc"));
     state.counters["dots"] = holder ? holder->numChildren() - 1 : 0;  // less the settled picture
 }
@@ -257,40 +211,10 @@ const char* longestColumn(rt::Runtime& runtime) {
     return best;
 }
 
-// Steps and draws `frames` frames after `each` moves the finger, timing the whole frame:
-// the game's step (where painting happens) and the drawing.
-struct FrameTimes {
-    double worst = 0, total = 0, worstStep = 0;
-    int count = 0;
-};
-
-template <class Each>
-void timeFrames(rt::Runtime& runtime, cairo_surface_t* target, rt::RasterCache& cache, int frames, Each each,
-                FrameTimes& times) {
-    for (int i = 0; i < frames; ++i) {
-        each(i);
-        auto start = Clock::now();
-        runtime.step();
-        auto stepped = Clock::now();
-        rt::Renderer::renderStage(runtime.stage(), target, &cache);
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        double step = std::chrono::duration<double, std::milli>(stepped - start).count();
-        times.worst = std::max(times.worst, ms), times.total += ms, ++times.count;
-        times.worstStep = std::max(times.worstStep, step);
-    }
-}
-
-void report(benchmark::State& state, const FrameTimes& t) {
-    state.counters["worst_ms"] = t.worst;
-    state.counters["worst_step_ms"] = t.worstStep;
-    state.counters["mean_ms"] = t.total / t.count;
-    state.counters["of_budget"] = t.worst / (1000.0 / 30.0);
-}
-
 // The dress-up's longest column dragged up by a finger, let go, thrown and sprung back.
 void wardrobeColumnScroll(benchmark::State& state) {
     int w = int(state.range(0)), h = int(state.range(1));
-    FrameTimes times;
+    FrameLog times;
     int items = 0;
     for (auto _ : state) {
         rt::RuntimeConfig config;
@@ -310,30 +234,27 @@ void wardrobeColumnScroll(benchmark::State& state) {
         play(runtime, 35, c.x, c.y);
         auto column = runtime.stage().findByName("mySlider");
         items = int(std::dynamic_pointer_cast<rt::Container>(column)->numChildren()) - 1;  // less the backing
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        MomentFrames frames(state, Timed::StepAndDraw);
+        frames.warm(runtime);
         auto& stage = runtime.stage();
         stage.post(rt::input::PointerDown{640, 1000});
-        timeFrames(
-            runtime, target, cache, 60,
-            [&](int i) {
+        for (int i = 0; i < 60; ++i)
+            frames.frame(runtime, [&] {
                 if (i < 20)
                     stage.post(rt::input::PointerMove{640, 1000 - 30.0 * (i + 1)});
                 else if (i == 20)
                     stage.post(rt::input::PointerUp{640, 400});
-            },
-            times);
-        cairo_surface_destroy(target);
+            });
+        times.add(frames.log());
     }
-    report(state, times);
+    times.report(state, {.framesAreIterations = false, .step = true});
     state.counters["items"] = items;
 }
 
 // A lipstick stroke dragged across the close-up's lips, one line a frame.
 void wardrobeStroke(benchmark::State& state) {
     int w = int(state.range(0)), h = int(state.range(1));
-    FrameTimes times;
+    FrameLog times;
     for (auto _ : state) {
         rt::RuntimeConfig config;
         config.deviceWidth = w, config.deviceHeight = h;
@@ -344,28 +265,25 @@ void wardrobeStroke(benchmark::State& state) {
             state.SkipWithError("no brush after choosing a lipstick");
             break;
         }
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        MomentFrames frames(state, Timed::StepAndDraw);
+        frames.warm(runtime);
         auto& stage = runtime.stage();
         auto brush = stage.findByName("drawElem")->bounds().centre();
         stage.post(rt::input::PointerDown{brush.x, brush.y});
         runtime.step();
         // Back and forth over the lips (the mouth at 300, 571; the tip 61 left of and 130
         // above the finger), as a child colours them in.
-        timeFrames(
-            runtime, target, cache, 40,
-            [&](int i) {
+        for (int i = 0; i < 40; ++i)
+            frames.frame(runtime, [&] {
                 double t = (i % 20) / 19.0;
                 double x = i < 20 ? 333 + 56 * t : 389 - 56 * t;
                 stage.post(rt::input::PointerMove{x, i < 20 ? 701.0 : 709.0});
-            },
-            times);
+            });
         stage.post(rt::input::PointerUp{333, 709});
         runtime.step();
-        cairo_surface_destroy(target);
+        times.add(frames.log());
     }
-    report(state, times);
+    times.report(state, {.framesAreIterations = false, .step = true});
 }
 
 }  // namespace
@@ -390,8 +308,7 @@ namespace {
 // from its step (where the stamp is drawn) to the finished picture.
 void nailPainting(benchmark::State& state) {
     int w = int(state.range(0)), h = int(state.range(1));
-    double worst = 0, total = 0;
-    int frames = 0;
+    FrameLog all;
     for (auto _ : state) {
         rt::RuntimeConfig config;
         config.deviceWidth = w, config.deviceHeight = h;
@@ -404,26 +321,19 @@ void nailPainting(benchmark::State& state) {
         tapNamed(runtime, "nail3", 3);
         tapNamed(runtime, "matPaintBtn", 40);
         tapNamed(runtime, "matPaint3", 3);
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        rt::RasterCache cache;
-        for (int i = 0; i < 4; ++i) runtime.step(), rt::Renderer::renderStage(runtime.stage(), target, &cache);
+        MomentFrames frames(state, Timed::StepAndDraw);
+        frames.warm(runtime);
         runtime.stage().post(rt::input::PointerDown{250, 300});
-        for (int i = 0; i < 30; ++i) {
-            double t = i / 29.0;
-            runtime.stage().post(rt::input::PointerMove{250 + 210 * t, 300 + 360 * t + 40 * ((i % 2) ? 1 : -1)});
-            auto start = Clock::now();
-            runtime.step();
-            rt::Renderer::renderStage(runtime.stage(), target, &cache);
-            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            worst = std::max(worst, ms), total += ms, ++frames;
-        }
+        for (int i = 0; i < 30; ++i)
+            frames.frame(runtime, [&] {
+                double t = i / 29.0;
+                runtime.stage().post(rt::input::PointerMove{250 + 210 * t, 300 + 360 * t + 40 * ((i % 2) ? 1 : -1)});
+            });
         runtime.stage().post(rt::input::PointerUp{460, 660});
         runtime.step();
-        cairo_surface_destroy(target);
+        all.add(frames.log());
     }
-    state.counters["worst_ms"] = worst;
-    state.counters["mean_ms"] = total / frames;
-    state.counters["of_budget"] = worst / (1000.0 / 30.0);
+    all.report(state, {.framesAreIterations = false});
 }
 
 }  // namespace

@@ -219,6 +219,54 @@ TEST_F(Jumper, ReachingScoreFiveHundredWinsInTheNextFrame) {
     EXPECT_EQ(g().currentY, y);  // the world stands still
 }
 
+TEST_F(Jumper, TheSkyFadesToSunsetAndNightOnceEachAndIsDayAgainOnANewRun) {
+    play();
+    clearTheSky();
+    auto day = g().findByName("skyDay"), dusk = g().findByName("skyDusk"), night = g().findByName("skyNight");
+    ASSERT_TRUE(day && dusk && night);
+    // A fade that moves every frame until it is whole: a sky layer held between steps
+    // would be drawn again from scratch at each of them.
+    auto fadesIn = [&](const std::shared_ptr<rt::DisplayObject>& coming, int score) {
+        g().bestY = score * 50;
+        double last = coming->alpha();
+        int frames = 0;
+        for (; frames < 60 && coming->alpha() < 1; ++frames) {
+            session.frames();
+            EXPECT_TRUE(coming->visible());
+            EXPECT_GT(coming->alpha(), last) << "frame " << frames;
+            last = coming->alpha();
+        }
+        EXPECT_EQ(coming->alpha(), 1);
+        return frames;
+    };
+    session.frames(3);
+    EXPECT_TRUE(day->visible());
+    EXPECT_FALSE(dusk->visible());
+    EXPECT_FALSE(night->visible());
+
+    int frames = fadesIn(dusk, g().duskScore);
+    EXPECT_NEAR(frames, g().skyFadeSeconds * 30, 2);
+    session.frames();
+    EXPECT_FALSE(day->visible()) << "a layer wholly covered is still drawn";
+    EXPECT_FALSE(night->visible());
+
+    fadesIn(night, g().nightScore);
+    session.frames();
+    EXPECT_FALSE(day->visible());
+    EXPECT_FALSE(dusk->visible());
+
+    g().fairy->setPosition(-500, 2000);
+    session.frames();
+    ASSERT_EQ(state(), "jumperGameOver");
+    session.frames(30);
+    session.tap("btn_again");
+    session.frames();
+    EXPECT_TRUE(day->visible());
+    EXPECT_FALSE(dusk->visible());
+    EXPECT_FALSE(night->visible());
+    EXPECT_EQ(night->alpha(), 0);
+}
+
 TEST_F(Jumper, TheFinalPanelsPlayButtonBuildsAFreshGameWithoutATransition) {
     play();
     g().bestY = 500 * 50;

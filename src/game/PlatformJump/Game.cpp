@@ -113,6 +113,12 @@ void Game::createLayers() {
     cloudLayer->setMouseEnabled(false);
     cloudLayer->setMouseChildren(false);
     addChild(cloudLayer);
+    if (auto sky = child<rt::Clip>("bg1")) {
+        skyDay_ = sky->childByName("skyDay");
+        skyDusk_ = sky->childByName("skyDusk");
+        skyNight_ = sky->childByName("skyNight");
+        if (skyDay_ && skyDusk_ && skyNight_) settleSky(0);
+    }
     ground = make("Ground");
     ground->setName("ground");
     ground->setY(gameHeight);
@@ -211,7 +217,7 @@ void Game::updateState() {
 
 void Game::placeCloud(rt::Clip& cloud) {
     // Clouds take the colours of the sky they drift in: day, sunset, night.
-    cloud.gotoAndStop(score < 150 ? 1 : score < 340 ? 2 : 3);
+    cloud.gotoAndStop(score < duskScore ? 1 : score < nightScore ? 2 : 3);
     cloud.setScale(rand(cloudMinScale, cloudMaxScale) / 100);
     cloud.setNumber("velocity", std::trunc(rand(cloudMinSpeed, cloudMaxSpeed)));
 }
@@ -370,19 +376,50 @@ void Game::tick() {
 }
 
 void Game::showHeight() {
-    // The sky deepens from day to sunset to a starry night as she climbs.
+    // The sky deepens from day to sunset to a starry night as she climbs. Each change
+    // is one fade over a second, as the clouds change colour: the sky covers the whole
+    // screen, and a layer that kept its alpha between small steps would be drawn again
+    // whole at every step instead of only blended.
+    if (!skyDay_ || !skyDusk_ || !skyNight_) return;
+    int phase = score < duskScore ? 0 : score < nightScore ? 1 : 2;
+    if (phase == skyPhase_) return;
+    skyFade_.reset();
+    rt::tweens().stopTweensOf(skyDusk_.get());
+    rt::tweens().stopTweensOf(skyNight_.get());
+    if (phase < skyPhase_) {
+        // Back to the ground (a new run): the sky is there at once.
+        skyPhase_ = phase;
+        settleSky(phase);
+        return;
+    }
+    // A fade cut short (she cannot climb that fast) ends at once.
+    settleSky(phase - 1);
+    skyPhase_ = phase;
+    auto coming = phase == 1 ? skyDusk_ : skyNight_;
+    coming->setVisible(true);
+    skyFade_ = rt::tweens().to(coming, skyFadeSeconds, {{"alpha", 1}}, [this, phase] { settleSky(phase); });
+}
+
+void Game::settleSky(int phase) {
+    // The sky of `phase` rests in the background clip, over the earlier ones, which are
+    // wholly covered and so not drawn. The later ones wait, clear, at the bottom of the
+    // cloud layer, which changes every frame anyway: one fading in there leaves the
+    // background's picture whole under it.
     auto sky = child<rt::Clip>("bg1");
-    if (!sky) return;
-    double level = double(score) / maxScore;
-    auto fade = [](double t) { return std::round(std::clamp(t, 0.0, 1.0) * 32) / 32; };
-    auto day = sky->childByName("skyDay"), dusk = sky->childByName("skyDusk"), night = sky->childByName("skyNight");
-    if (!day || !dusk || !night) return;
-    dusk->setAlpha(fade((level - 0.15) / 0.3));
-    night->setAlpha(fade((level - 0.5) / 0.35));
-    // A layer wholly covered is not drawn at all.
-    dusk->setVisible(dusk->alpha() > 0 && night->alpha() < 1);
-    night->setVisible(night->alpha() > 0);
-    day->setVisible(dusk->alpha() < 1 && night->alpha() < 1);
+    if (!sky || !cloudLayer) return;
+    const std::shared_ptr<rt::DisplayObject> layers[] = {skyDay_, skyDusk_, skyNight_};
+    for (int i = 0; i < 3; ++i) {
+        const auto& layer = layers[i];
+        if (i <= phase) {
+            if (layer->parent() != sky.get()) sky->addChild(layer);
+            layer->setAlpha(1);
+            layer->setVisible(i == phase);
+        } else {
+            if (layer->parent() != cloudLayer.get()) cloudLayer->addChildAt(layer, i - phase - 1);
+            layer->setAlpha(0);
+            layer->setVisible(false);
+        }
+    }
 }
 
 void Game::addTrailElem() {
@@ -448,6 +485,7 @@ void Game::destroyScreen() {
     finalButtons_.clear();
     trailTimer_.reset();
     trailTweens_.clear();
+    skyFade_.reset();
     for (auto& c : clouds) c->removeFromParent();
     for (auto& p : platforms) p->removeFromParent();
     for (auto& h : powerups) h->removeFromParent();

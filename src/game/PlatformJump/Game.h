@@ -49,6 +49,9 @@ public:
     const std::string scoreLabel = "m";
     const int maxScore = 500;
     const double barWidth = 443;
+    // Heights (as scores) where the sunset and the night come, with the clouds' colours.
+    const int duskScore = 150, nightScore = 340;
+    const double skyFadeSeconds = 1.2;
 
     std::string state = "start";
     bool playing = false;
@@ -76,6 +79,7 @@ private:
     void addFinalScreen();
     void showPanel(const std::shared_ptr<rt::Clip>& panel, bool shown);
     void showHeight();
+    void settleSky(int phase);
     double pointerX() const;
     double rand(int min, int max) const;
 
@@ -87,6 +91,9 @@ private:
     rt::Handles finalButtons_;
     rt::Handle trailTimer_;
     std::map<const rt::DisplayObject*, rt::Handle> trailTweens_;
+    std::shared_ptr<rt::DisplayObject> skyDay_, skyDusk_, skyNight_;
+    int skyPhase_ = 0;
+    rt::Handle skyFade_;
 };
 
 }  // namespace game
