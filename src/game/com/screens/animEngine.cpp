@@ -174,7 +174,7 @@ void animEngine::stepChanged() {
     }
 }
 
-void animEngine::deconstructAnim() {
+void animEngine::tearDown() {
     rt::tweens().stopAll();
     armed_.reset();
     following_.reset();
@@ -190,7 +190,47 @@ void animEngine::deconstructAnim() {
     if (revealed_) revealed_->setMask(nullptr);
     revealed_.reset();
     baked_.reset();
+    GameScreen::tearDown();
+}
+
+// ---- Leaving -------------------------------------------------------------------------
+
+void animEngine::listenToBackButton(std::function<void()> backAction) {
+    if (auto bar = child<rt::Container>("menuButtons"))
+        if (auto back = bar->childByName("backBtn"))
+            backListener_ =
+                back->on(rt::events::Click, [backAction = std::move(backAction)](rt::Event&) { backAction(); });
+}
+
+bool animEngine::startLeaving() {
+    if (leaving_) return false;
+    leaving_ = true;
+    backListener_.reset();
+    return true;
+}
+
+void animEngine::finishLeaving(const ScreenCallback& next, const ScreenCallback& destroySelf) {
+    mySlider.reset();
+    myElementsArray = nullptr;
+    // Removing the screen ends what holds these callbacks: call copies.
+    auto open = next;
+    auto destroy = destroySelf;
+    open();
+    destroy();
+}
+
+void animEngine::leaveThrough(ScreenCallback next, ScreenCallback destroySelf) {
+    if (!startLeaving()) return;
+    // Without a cover to send its state the screen says itself that it is leaving.
+    if (!transition()) Repository::GAME_STATE = state::Transition;
+    closeThrough(
+        [this, next = std::move(next), destroySelf = std::move(destroySelf)] { finishLeaving(next, destroySelf); });
+}
+
+void animEngine::leaveAtOnce(ScreenCallback next, ScreenCallback destroySelf) {
+    if (!startLeaving()) return;
     tearDown();
+    finishLeaving(next, destroySelf);
 }
 
 // ---- The dot layer -------------------------------------------------------------------
