@@ -22,6 +22,21 @@ release
 wait 3
 LINES
 }
+# clear TOOL DY: the pimple tool and the sponge are done only when every pimple (or
+# every mark it leaves) is gone: press the tool, pull it up, and take its working end,
+# DY above the finger, over each of the ten spots on her forehead, cheeks and chin.
+clear() {
+  local x y
+  echo "press @$1Btn"
+  echo "move 360 980 4"
+  for spot in "300 392" "418 380" "362 424" "240 402" "226 684" "266 750" "338 792" "392 802" "454 752" "494 680"; do
+    read -r x y <<<"$spot"
+    echo "move $x $((y + $2)) 6"
+  done
+  echo "wait 15"
+  echo "release"
+  echo "wait 3"
+}
 # The strip changes to the next step when swiped left by more than 100 units.
 next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
 
@@ -57,9 +72,9 @@ next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
   next_step
   for tool in dus2 dus3 dus4; do use "$tool"; done
   next_step
-  use cos
+  clear cos 56
   next_step
-  use shadowCos
+  clear shadowCos 30
   next_step
   # The tweezers over every stray hair of the chosen fairy, above and between her brows.
   echo "press @pensetaBtn"

@@ -509,10 +509,10 @@ void animEngine::fallowMouse() {
         if (hitZone) washDots(*hitZone);
         if (rebake_) rebakeDots();
         showerFrame();
-        if (checkCounter()) actionDone(myObject);
+        if (usedLongEnough()) actionDone(myObject);
     }
     if (animationType == 1 || animationType == 2) {
-        if (checkCounter()) actionDone(myObject);
+        if (usedLongEnough()) actionDone(myObject);
         if (hitZone) {
             if (addMask && px != prevMouseX && py != prevMouseY) paintDot(px + hitZone->x(), py + hitZone->y());
             if (overlapsSoundHolder(*hitZone)) {
@@ -531,7 +531,7 @@ void animEngine::fallowMouse() {
         }
     }
     if (animationType == 5) {
-        if (checkCounter()) actionDone(myObject);
+        if (usedLongEnough()) actionDone(myObject);
         if (auto anim = child<rt::Clip>(myObject + "Anim"); anim && anim->currentFrame() < anim->totalFrames())
             anim->gotoAndStop(anim->currentFrame() + 1);
         if (hitZone && overlapsSoundHolder(*hitZone) && canPlayVoice) {
@@ -545,7 +545,7 @@ void animEngine::fallowMouse() {
     }
     if (hasSpecialAnimation == "removeObject") advanceRemoveObjects(*button, hitZone.get());
     if (animationType == 3) {
-        if (typeThreeCounts() && checkCounter()) actionDone(myObject);
+        if (typeThreeCounts() && usedLongEnough()) actionDone(myObject);
         if (canPlayVoice) {
             playFacialVoice();
             canPlayVoice = false;
@@ -670,6 +670,15 @@ void animEngine::onUpSlider() {
 }
 
 // ---- Completion ----------------------------------------------------------------------
+
+bool animEngine::clearsObjects() const { return hasSpecialAnimation == "removeObject" && removalCompletes(); }
+
+bool animEngine::usedLongEnough() {
+    // A tool that clears the fairy's objects is done when they are gone, not after a
+    // while of use: held still over one pimple it would otherwise tick with the others
+    // left on her face.
+    return !clearsObjects() && checkCounter();
+}
 
 bool animEngine::checkCounter() {
     if (++counter == counterLimit) {

@@ -66,6 +66,9 @@ public:
 
     // Completion (called from the dragging and from the screens' own sequences).
     bool checkCounter();
+    // The tool in hand is one whose check waits for all its objects to be done
+    // ("removeObject" tools on the screens where removal completes).
+    bool clearsObjects() const;
     bool checkFinishMaskAction();
     bool checkRemoveObjectFinishMask(const std::string& name);
     bool checkRemoveObjectFinish(const std::string& name);
@@ -112,6 +115,8 @@ protected:
     std::shared_ptr<rt::Clip> currentButton() const;
 
 private:
+    // One frame of use of a tool that is done after 55 of them.
+    bool usedLongEnough();
     bool startLeaving();
     void finishLeaving(const ScreenCallback& next, const ScreenCallback& destroySelf);
     void onDownSlider(rt::Event& e);
