@@ -4,6 +4,7 @@
 # shows, washed off with a shower, every step swiped through and every tool used until
 # the back button takes its finished look, a picture saved, and back to the hub.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -100,24 +101,14 @@ next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
   --data-dir "$work/data" --pictures-dir "$work/pictures"
 
 python3 - "$work" <<'PY'
-import json, sys, os
+import os, sys
+from session_checks import find, read_trace, tree_reader
 work = sys.argv[1]
-trace = [json.loads(l) for l in open(os.path.join(work, "play.jsonl"))]
-
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for c in node.get("children", []):
-        r = find(c, name)
-        if r:
-            return r
-    return None
+trace = read_trace(os.path.join(work, "play.jsonl"))
+tree = tree_reader(work)
 
 def dots_in(t):
     return sum(1 for c in find(t, "maskHolder_mc")["children"] if c["name"] != "bakedDots")
-
-def tree(name):
-    return json.load(open(os.path.join(work, name)))
 
 sounds = [l["name"] for l in trace if l["kind"] == "sound"]
 views = [l["name"] for l in trace if l["kind"] == "screenView"]
