@@ -393,11 +393,7 @@ void animEngine::checkAnimationType() {
         case 1:
             objectsToRemove = countNumbered(myObject + "Remove");
             lastObject = myObject;
-            if (auto overlay = childByName(myObject + "Mask")) {
-                overlay->setVisible(true);
-                overlay->setAlpha(1);
-                revealWithDots(overlay);
-            }
+            putOnOverlay();
             addMaskAnimatio();
             break;
         case 2:
@@ -407,11 +403,7 @@ void animEngine::checkAnimationType() {
             tempFade_.reset();
             emptyMaskHolder();
             tempObject.reset();
-            if (auto overlay = childByName(myObject + "Mask")) {
-                overlay->setVisible(true);
-                overlay->setAlpha(1);
-                revealWithDots(overlay);
-            }
+            putOnOverlay();
             addMaskAnimatio();
             break;
         case 3:
@@ -430,6 +422,14 @@ void animEngine::checkAnimationType() {
             if (auto button = currentButton()) storeSlotPose(*button);
             break;
         default: break;  // no record: the tool stays in its slot
+    }
+}
+
+void animEngine::putOnOverlay() {
+    if (auto overlay = childByName(myObject + "Mask")) {
+        overlay->setVisible(true);
+        overlay->setAlpha(1);
+        revealWithDots(overlay);
     }
 }
 

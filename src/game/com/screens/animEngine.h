@@ -135,6 +135,8 @@ private:
     void playMaskVoice();
     void playFacialVoice();
     void playVoice(const std::string& family, int& next);
+    // The overlay of the mask or cream in hand shows whole, revealed by the dots.
+    void putOnOverlay();
     void revealWithDots(const std::shared_ptr<rt::DisplayObject>& overlay);
     void unreveal(const std::shared_ptr<rt::DisplayObject>& overlay);
     void emptyMaskHolder();
