@@ -20,7 +20,6 @@
 #include "art/PuzzleArt.h"
 #include "art/SalonArt.h"
 #include "art/SparkleArt.h"
-#include "art/StandInArt.h"
 #include "art/TransitionArt.h"
 #include "art/VillageArt.h"
 #include "art/WardrobeRoomArt.h"
@@ -38,7 +37,6 @@ void registerAll(rt::Library& lib) {
     registerIntroArt(lib);
     registerVillageArt(lib);
     registerMiniGameChooserArt(lib);
-    registerStandInArt(lib);
     registerFairyArt(lib);
     registerEyeArt(lib);
     registerWardrobeArt(lib);

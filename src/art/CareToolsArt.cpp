@@ -3,54 +3,16 @@
 #include <cmath>
 #include <functional>
 
+#include "art/CarePieces.h"
 #include "art/Draw.h"
 #include "art/Palette.h"
 
 namespace art {
 
 using namespace colour;
+using namespace care;
 
 namespace {
-
-constexpr std::uint32_t chocolate = mix(apricot, plum, 0.55);
-constexpr std::uint32_t silver = 0xD8D4EC;
-
-std::string num(double v) { return std::to_string(v); }
-
-std::shared_ptr<rt::Clip> toolClip(const std::string& name) {
-    auto c = std::make_shared<rt::Clip>();
-    c->setName(name + "Btn");
-    c->setButtonMode(true);
-    return c;
-}
-
-// The hidden box where the tool works, in the tool's units.
-void hitZone(rt::Clip& tool, double x, double y, double w, double h) {
-    auto zone = makeShape(x, y);
-    zone->setName("hitZone");
-    zone->graphics().beginFill(white, 0.01);
-    zone->graphics().drawRect(-w / 2, -h / 2, w, h);
-    zone->graphics().endFill();
-    zone->setVisible(false);
-    tool.addChild(zone);
-}
-
-// A soft plum shadow under a tool standing in its slot.
-void slotShadow(rt::Graphics& g, double y, double w) { groundShadow(g, 0, y, w, 18, 0.18); }
-
-// Frames 2 to `frames` move `part` by `pose`, then the tool rests on frame 1 again.
-void ownTimeline(rt::Clip& tool, const std::shared_ptr<rt::DisplayObject>& part, int frames,
-                 std::function<void(rt::DisplayObject&, double)> pose) {
-    tool.setTotalFrames(frames);
-    std::weak_ptr<rt::DisplayObject> weak = part;
-    for (int f = 1; f <= frames; ++f) {
-        double k = f == 1 ? 0 : std::sin(M_PI * (f - 1) / (frames - 1));
-        tool.addFrameAction(f, [weak, pose, k](rt::Clip&) {
-            if (auto p = weak.lock()) pose(*p, k);
-        });
-    }
-    tool.stopAt(1);
-}
 
 // A pot of face mask with a brush dipped in it.
 std::shared_ptr<rt::Clip> maskPot(const std::string& name, std::uint32_t cream, int deco) {
@@ -139,10 +101,7 @@ std::shared_ptr<rt::Clip> eyeCream() {
 
 // Falling water: rests on frame 1 (none), frames 2 to 9 loop while the shower is dragged.
 std::shared_ptr<rt::Clip> waterAnim(double x, double y, double spread, std::uint32_t tone) {
-    auto anim = std::make_shared<rt::Clip>(9);
-    anim->setName("anim");
-    anim->setPosition(x, y);
-    anim->setMouseEnabled(false);
+    auto anim = heldAnim("anim", 9, x, y);
     for (int f = 2; f <= 9; ++f) {
         auto drops = makeShape();
         auto& g = drops->graphics();
@@ -159,8 +118,6 @@ std::shared_ptr<rt::Clip> waterAnim(double x, double y, double spread, std::uint
         g.endFill();
         anim->addFrameChild(drops, f, f);
     }
-    anim->stopAt(1);
-    anim->addFrameAction(9, [](rt::Clip& c) { c.gotoAndPlay(2); });
     return anim;
 }
 

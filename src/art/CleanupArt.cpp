@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "art/CareToolsArt.h"
+#include "art/CarePieces.h"
 #include "art/Draw.h"
 #include "art/FaceCloseUp.h"
 #include "art/Palette.h"
@@ -16,10 +16,10 @@
 namespace art {
 
 using namespace colour;
+using namespace care;
 
 namespace {
 
-constexpr std::uint32_t chocolate = mix(apricot, plum, 0.55);
 constexpr std::uint32_t gold = mix(lemon, apricot, 0.35);
 
 // Where the pimples (and the marks they leave) sit: on every fairy's forehead, cheeks
@@ -35,17 +35,11 @@ constexpr std::array<std::pair<double, double>, 10> kPimples{{{300, 392},
                                                               {392, 802},
                                                               {240, 402}}};
 
-std::string num(double v) { return std::to_string(v); }
-
 // ---- The spa room -------------------------------------------------------------------
 
-void wall(rt::Clip& c) {
+void spaWall(rt::Clip& c) {
     auto& g = addShape(c);
-    g.noLine();
-    g.beginFill(rt::LinearGradient{
-        {{0, tint(lavender, 0.2), 1}, {0.55, tint(blush, 0.35), 1}, {1, blush, 1}}, {0, -400}, {0, 1100}});
-    g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
-    g.endFill();
+    wall(g, tint(lavender, 0.2), 0.55, tint(blush, 0.35), blush);
     // Soft wallpaper: rows of tiny flowers and dots.
     Scatter s(311);
     for (double y = deviceTop + 40; y < 1100; y += 120) {
@@ -135,11 +129,7 @@ void shelf(rt::Clip& c, double x, double y, std::uint32_t seed) {
                num(x + 110) + " " + num(y - 70) + " Q " + num(x + 96) + " " + num(y - 80) + " " + num(x + 110) + " " +
                num(y - 104) + " Z");
     g.endFill();
-    // The board.
-    g.lineStyle(4, shade(0xE8C9A8, 0.45));
-    g.beginFill(vertical(tint(0xE8C9A8, 0.4), 0xE8C9A8, y, y + 22));
-    g.drawRoundRect(x - 170, y, 340, 22, 10);
-    g.endFill();
+    shelfBoard(g, x, y, 340);
 }
 
 void hangingPlant(rt::Clip& c, double x, double y, int side) {
@@ -192,20 +182,14 @@ void bubbles(rt::Clip& c, std::uint32_t seed) {
 
 // An overlay with one frame per fairy, kept below the headband.
 std::shared_ptr<rt::Clip> overlay(const std::string& name, const std::function<void(rt::Graphics&, int)>& draw) {
-    auto clip = std::make_shared<rt::Clip>(3);
-    clip->setName(name);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
-    for (int fairy = 1; fairy <= 3; ++fairy) {
+    return perFairy(name, [&draw](int fairy) {
         auto layer = std::make_shared<rt::Container>();
         layer->setClipRect(rt::Rect{-100, 350, 920, 700});
         auto s = makeShape();
         draw(s->graphics(), fairy);
         layer->addChild(s);
-        clip->addFrameChild(layer, fairy, fairy);
-    }
-    clip->stop();
-    return clip;
+        return layer;
+    });
 }
 
 void faceMask(rt::Graphics& g, int fairy, std::uint32_t tone, int texture) {
@@ -267,11 +251,7 @@ void eyeCreamPatches(rt::Graphics& g, int fairy) {
 // on its last frame.
 std::shared_ptr<rt::Clip> pimple(int n, double x, double y) {
     constexpr int frames = 12;
-    auto clip = std::make_shared<rt::Clip>(frames);
-    clip->setName("cos" + std::to_string(n));
-    clip->setPosition(x, y);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
+    auto clip = workedObject("cos" + std::to_string(n), frames, x, y);
     for (int f = 1; f < frames; ++f) {
         double k = 1 - (f - 1) / double(frames - 1);
         auto s = makeShape();
@@ -293,19 +273,13 @@ std::shared_ptr<rt::Clip> pimple(int n, double x, double y) {
         }
         clip->addFrameChild(s, f, f);
     }
-    clip->stopAt(1);
-    clip->stopAt(frames);
     return clip;
 }
 
 // The red mark a pimple leaves: fades away frame by frame under the sponge.
 std::shared_ptr<rt::Clip> mark(int n, double x, double y) {
     constexpr int frames = 10;
-    auto clip = std::make_shared<rt::Clip>(frames);
-    clip->setName("shadowCos" + std::to_string(n));
-    clip->setPosition(x, y);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
+    auto clip = workedObject("shadowCos" + std::to_string(n), frames, x, y);
     for (int f = 1; f < frames; ++f) {
         double k = 1 - (f - 1) / double(frames - 1);
         auto s = makeShape();
@@ -317,8 +291,6 @@ std::shared_ptr<rt::Clip> mark(int n, double x, double y) {
         g.endFill();
         clip->addFrameChild(s, f, f);
     }
-    clip->stopAt(1);
-    clip->stopAt(frames);
     return clip;
 }
 
@@ -332,63 +304,40 @@ std::shared_ptr<rt::Shape> strayHair(int n, const closeUp::Hair& h, std::uint32_
     return s;
 }
 
-// The counter the slider's tools stand on, reaching past the bottom of any screen.
-std::shared_ptr<rt::Clip> counter() {
-    auto c = std::make_shared<rt::Clip>();
-    c->setName("bgSlider");
-    c->setMouseEnabled(false);
-    c->setMouseChildren(false);
-    auto& g = addShape(*c);
-    g.noLine();
-    g.beginFill(plum, 0.18);
-    g.drawRect(deviceLeft, 1006, deviceRight - deviceLeft, 30);
-    g.lineStyle(5, shade(lilac, 0.5));
-    g.beginFill(vertical(tint(lavender, 0.55), lavender, 1010, 1300));
-    g.drawPath("M " + num(deviceLeft) + " 1024 Q 360 996 " + num(deviceRight) + " 1024 L " + num(deviceRight) + " " +
-               num(deviceBottom) + " L " + num(deviceLeft) + " " + num(deviceBottom) + " Z");
-    g.endFill();
-    // A white scalloped trim along its edge.
-    g.lineStyle(3, shade(lavender, 0.35));
-    g.beginFill(white);
-    for (double x = deviceLeft; x < deviceRight; x += 48) {
-        double y = 1024 - 28 * (1 - std::pow((x - 360) / 1160, 2));
-        g.drawCircle(x + 24, y + 14, 18);
-    }
-    g.endFill();
-    g.noLine();
-    g.beginFill(white);
-    g.drawRect(deviceLeft, 1032, deviceRight - deviceLeft, 12);
-    g.endFill();
-    // Faint marble veins.
-    g.lineStyle(2, white, 0.5);
-    Scatter s(53);
-    for (int i = 0; i < 16; ++i) {
-        double x = s.range(deviceLeft, deviceRight), y = s.range(1080, 1500);
-        g.drawPath("M " + num(x) + " " + num(y) + " q 60 20 120 -10 t 110 20");
-    }
-    // Rolled towels and a sprig of lavender at both ends, out beside the tools.
-    for (double x : {-260.0, 980.0}) {
-        for (int i = 0; i < 3; ++i) {
-            double ty = 1100 + i * 46;
-            std::uint32_t t = i == 1 ? mint : blush;
-            g.lineStyle(4, shade(t, 0.5));
-            g.beginFill(vertical(tint(t, 0.5), t, ty - 22, ty + 22));
-            g.drawRoundRect(x - 90, ty - 22, 180, 44, 22);
-            g.endFill();
-            g.lineStyle(3, shade(t, 0.4));
-            g.beginFill(tint(t, 0.35));
-            g.drawEllipse(x + 62, ty - 20, 30, 40);
-            g.endFill();
+// The counter the slider's tools stand on, with a white scalloped trim.
+std::shared_ptr<rt::Clip> spaCounter() {
+    CounterLook look{shade(lilac, 0.5), tint(lavender, 0.55), lavender, shade(lavender, 0.35), white, white};
+    return counter(look, [](rt::Graphics& g) {
+        // Faint marble veins.
+        g.lineStyle(2, white, 0.5);
+        Scatter s(53);
+        for (int i = 0; i < 16; ++i) {
+            double x = s.range(deviceLeft, deviceRight), y = s.range(1080, 1500);
+            g.drawPath("M " + num(x) + " " + num(y) + " q 60 20 120 -10 t 110 20");
         }
-    }
-    return c;
+        // Rolled towels and a sprig of lavender at both ends, out beside the tools.
+        for (double x : {-260.0, 980.0}) {
+            for (int i = 0; i < 3; ++i) {
+                double ty = 1100 + i * 46;
+                std::uint32_t t = i == 1 ? mint : blush;
+                g.lineStyle(4, shade(t, 0.5));
+                g.beginFill(vertical(tint(t, 0.5), t, ty - 22, ty + 22));
+                g.drawRoundRect(x - 90, ty - 22, 180, 44, 22);
+                g.endFill();
+                g.lineStyle(3, shade(t, 0.4));
+                g.beginFill(tint(t, 0.35));
+                g.drawEllipse(x + 62, ty - 20, 30, 40);
+                g.endFill();
+            }
+        }
+    });
 }
 
 }  // namespace
 
 void registerCleanupArt(rt::Library& lib) {
     lib.defineArt("cleanupScreen", [](rt::Clip& c) {
-        wall(c);
+        spaWall(c);
         hangingPlant(c, -60, 120, 1);
         hangingPlant(c, 780, 160, -1);
         shelf(c, -330, 560, 3);
@@ -418,59 +367,23 @@ void registerCleanupArt(rt::Library& lib) {
             for (const auto& h : closeUp::strayHairs(fairy))
                 c.addChild(strayHair(n++, h, closeUp::toneOf(fairy).hairShade));
 
-        auto holder = std::make_shared<rt::Clip>();
-        holder->setName("maskHolder_mc");
-        holder->setMouseEnabled(false);
-        holder->setMouseChildren(false);
-        c.addChild(holder);
         // Sounds and voices start where a tool meets her face.
-        auto zone = makeShape();
-        zone->setName("soundHolder");
-        zone->graphics().beginFill(white, 0.01);
-        zone->graphics().drawRect(150, 330, 420, 500);
-        zone->graphics().endFill();
-        zone->setVisible(false);
-        c.addChild(zone);
-
-        c.addChild(counter());
-        placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 645, 170);
-        placeSymbol(c, "menuButoaneem", "menuButtons", 75, 170);
-        placeSymbol(c, "tranzitionAnim", "tranzition_mc", 0, 0);
+        addDotLayerAndSoundZone(c, 150, 330, 420, 500);
+        c.addChild(spaCounter());
+        addScreenControls(c);
     });
 
     lib.defineArt("sliderCleanup", [](rt::Clip& c) {
-        // The steps waiting beside the stage stay out of sight on the widest screens too.
-        c.setClipRect(rt::Rect{-20, -3000, 760, 7000});
         // Each step's tools, in the order of the care: the masks and a shower to rinse
         // them, the eye cream, the showers, the pimples, the marks, the stray hairs.
-        const std::vector<std::vector<std::string>> steps{
-            {"mascaVerde", "mascaAlbastra", "mascaRoz", "mascaMaro", "dus1"},
-            {"mascaCearcane"},
-            {"dus2", "dus3", "dus4"},
-            {"cos"},
-            {"shadowCos"},
-            {"penseta"}};
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            auto group = addClip(c, 360, 1118, "grup" + std::to_string(i + 1));
-            // A swipe may start anywhere along the strip, not only on a tool.
-            auto& strip = addShape(*group);
-            strip.beginFill(white, 0.01);
-            strip.drawRoundRect(-350, -86, 700, 172, 40);
-            strip.endFill();
-            group->children().back()->setMouseEnabled(true);
-            const auto& tools = steps[i];
-            double spacing = tools.size() > 3 ? 130 : 170;
-            for (std::size_t k = 0; k < tools.size(); ++k) {
-                double x = (k - (tools.size() - 1) / 2.0) * spacing;
-                auto tool = makeCareTool(tools[k]);
-                if (!tool) continue;
-                tool->setX(x);
-                group->addChild(tool);
-                auto check = makeCheckMark(tools[k]);
-                check->setPosition(x + 46, -46);
-                group->addChild(check);
-            }
-        }
+        addStepGroups(c,
+                      {{"mascaVerde", "mascaAlbastra", "mascaRoz", "mascaMaro", "dus1"},
+                       {"mascaCearcane"},
+                       {"dus2", "dus3", "dus4"},
+                       {"cos"},
+                       {"shadowCos"},
+                       {"penseta"}},
+                      170, 130);
     });
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "art/CareToolsArt.h"
+#include "art/CarePieces.h"
 #include "art/DefaultLookArt.h"
 #include "art/Draw.h"
 #include "art/EyeArt.h"
@@ -20,13 +20,12 @@
 namespace art {
 
 using namespace colour;
+using namespace care;
 
 namespace {
 
 // Where her head sits in the salon, and its scale from figure units.
 constexpr double headX = 360, headY = 500, headScale = 1.55;
-
-std::string num(double v) { return std::to_string(v); }
 
 // A container placed on her head: its units are figure units from the head's centre.
 std::shared_ptr<rt::Container> onHead() {
@@ -39,18 +38,12 @@ std::shared_ptr<rt::Container> onHead() {
 }
 
 // A clip with one frame per fairy, each frame drawn on her head.
-std::shared_ptr<rt::Clip> perFairy(const std::string& name, const std::function<void(rt::Container&, int)>& draw) {
-    auto clip = std::make_shared<rt::Clip>(3);
-    clip->setName(name);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
-    for (int fairy = 1; fairy <= 3; ++fairy) {
+std::shared_ptr<rt::Clip> onHeads(const std::string& name, const std::function<void(rt::Container&, int)>& draw) {
+    return perFairy(name, [&draw](int fairy) {
         auto head = onHead();
         draw(*head, fairy);
-        clip->addFrameChild(head, fairy, fairy);
-    }
-    clip->stop();
-    return clip;
+        return head;
+    });
 }
 
 std::uint32_t wetTone(int fairy) { return mix(fairyLook(fairy).hair, fairyLook(fairy).hairShade, 0.45); }
@@ -59,11 +52,7 @@ std::uint32_t wetTone(int fairy) { return mix(fairyLook(fairy).hair, fairyLook(f
 
 void salonWall(rt::Clip& c) {
     auto& g = addShape(c);
-    g.noLine();
-    g.beginFill(rt::LinearGradient{
-        {{0, tint(rose, 0.55), 1}, {0.6, tint(peach, 0.5), 1}, {1, tint(lemon, 0.55), 1}}, {0, -400}, {0, 1100}});
-    g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
-    g.endFill();
+    wall(g, tint(rose, 0.55), 0.6, tint(peach, 0.5), tint(lemon, 0.55));
     // Candy stripes.
     g.beginFill(white, 0.28);
     for (double x = deviceLeft; x < deviceRight; x += 90) g.drawRect(x, deviceTop, 40, 1900);
@@ -162,10 +151,7 @@ void salonShelf(rt::Clip& c, double x, double y, std::uint32_t seed) {
                num(x + 140) + " " + num(y) + " L " + num(x + 90) + " " + num(y) + " Z");
     g.endFill();
     for (int i = 0; i < 3; ++i) flower(g, x + 95 + i * 20, y - 76 - (i % 2) * 18, 12, i == 1 ? white : lemon);
-    g.lineStyle(4, shade(0xE8C9A8, 0.45));
-    g.beginFill(vertical(tint(0xE8C9A8, 0.4), 0xE8C9A8, y, y + 22));
-    g.drawRoundRect(x - 170, y, 340, 22, 10);
-    g.endFill();
+    shelfBoard(g, x, y, 340);
 }
 
 // The back of the salon chair, a big quilted heart behind her.
@@ -230,12 +216,8 @@ void face(rt::Container& head, int fairy) {
 // frame 2 they close and rest on frame 5 (under the shower and the tools); played from
 // frame 6 they open again and rest on frame 1.
 std::shared_ptr<rt::Clip> eyes() {
-    constexpr int kDefaultEyes[3] = {9, 6, 4};
-    auto clip = std::make_shared<rt::Clip>(3);
-    clip->setName("eyes");
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
-    for (int fairy = 1; fairy <= 3; ++fairy) {
+    return perFairy("eyes", [](int fairy) {
+        constexpr int kDefaultEyes[3] = {9, 6, 4};
         auto ochi = std::make_shared<rt::Clip>(9);
         ochi->setName("ochi");
         ochi->setPosition(headX, headY);
@@ -256,10 +238,8 @@ std::shared_ptr<rt::Clip> eyes() {
         ochi->stopAt(5);
         ochi->addFrameAction(9, [](rt::Clip& c) { c.gotoAndStop(1); });
         ochi->gotoAndStop(1);
-        clip->addFrameChild(ochi, fairy, fairy);
-    }
-    clip->stop();
-    return clip;
+        return ochi;
+    });
 }
 
 // ---- Her hair ------------------------------------------------------------------------
@@ -290,8 +270,7 @@ void drops(rt::Graphics& g, std::uint32_t seed, double x0, double x1, double y0,
     for (int i = 0; i < count; ++i) {
         double x = s.range(x0, x1), y = s.range(y0, y1), r = s.range(3, 6);
         g.beginFill(tint(sky, 0.4), 0.9);
-        g.drawPath("M " + num(x) + " " + num(y - r * 2) + " Q " + num(x + r) + " " + num(y) + " " + num(x) + " " +
-                   num(y + r) + " Q " + num(x - r) + " " + num(y) + " " + num(x) + " " + num(y - r * 2) + " Z");
+        dropPath(g, x, y, r);
         g.beginFill(white, 0.9);
         g.drawCircle(x - r * 0.3, y - r * 0.2, r * 0.3);
     }
@@ -504,16 +483,16 @@ std::shared_ptr<rt::Clip> helmet() {
     {
         auto& g = addShape(*dome);
         // The stand's arm reaching in from the right.
-        g.lineStyle(6, shade(0xD8D4EC, 0.45));
-        g.beginFill(vertical(white, 0xD8D4EC, -250, -200));
+        g.lineStyle(6, shade(silver, 0.45));
+        g.beginFill(vertical(white, silver, -250, -200));
         g.drawRoundRect(180, -262, 420, 34, 16);
         g.endFill();
         g.lineStyle(7, shade(lilac, 0.5));
         g.beginFill(radial(tint(lilac, 0.55), mix(lilac, violet, 0.35), -80, -230, 360));
         g.drawPath("M -290 20 Q -300 -330 0 -340 Q 300 -330 290 20 Z");
         g.endFill();
-        g.lineStyle(6, shade(0xD8D4EC, 0.5));
-        g.beginFill(vertical(white, 0xD8D4EC, 0, 46));
+        g.lineStyle(6, shade(silver, 0.5));
+        g.beginFill(vertical(white, silver, 0, 46));
         g.drawRoundRect(-310, 0, 620, 46, 22);
         g.endFill();
         g.noLine();
@@ -575,34 +554,12 @@ std::shared_ptr<rt::Clip> helmet() {
 // ---- The salon counter and the strip of tools -------------------------------------------
 
 std::shared_ptr<rt::Clip> salonCounter(std::uint32_t top, std::uint32_t trim) {
-    auto c = std::make_shared<rt::Clip>();
-    c->setName("bgSlider");
-    c->setMouseEnabled(false);
-    c->setMouseChildren(false);
-    auto& g = addShape(*c);
-    g.noLine();
-    g.beginFill(plum, 0.18);
-    g.drawRect(deviceLeft, 1006, deviceRight - deviceLeft, 30);
-    g.lineStyle(5, shade(top, 0.5));
-    g.beginFill(vertical(tint(top, 0.5), top, 1010, 1300));
-    g.drawPath("M " + num(deviceLeft) + " 1024 Q 360 996 " + num(deviceRight) + " 1024 L " + num(deviceRight) + " " +
-               num(deviceBottom) + " L " + num(deviceLeft) + " " + num(deviceBottom) + " Z");
-    g.endFill();
-    g.lineStyle(3, shade(trim, 0.35));
-    g.beginFill(tint(trim, 0.3));
-    for (double x = deviceLeft; x < deviceRight; x += 48) {
-        double y = 1024 - 28 * (1 - std::pow((x - 360) / 1160, 2));
-        g.drawCircle(x + 24, y + 14, 18);
-    }
-    g.endFill();
-    g.noLine();
-    g.beginFill(tint(trim, 0.3));
-    g.drawRect(deviceLeft, 1032, deviceRight - deviceLeft, 12);
-    g.endFill();
-    g.beginFill(white, 0.35);
-    for (double x = deviceLeft; x < deviceRight; x += 140) heartPath(g, x + 70, 1240, 26);
-    g.endFill();
-    return c;
+    CounterLook look{shade(top, 0.5), tint(top, 0.5), top, shade(trim, 0.35), tint(trim, 0.3), tint(trim, 0.3)};
+    return counter(look, [](rt::Graphics& g) {
+        g.beginFill(white, 0.35);
+        for (double x = deviceLeft; x < deviceRight; x += 140) heartPath(g, x + 70, 1240, 26);
+        g.endFill();
+    });
 }
 
 }  // namespace
@@ -610,44 +567,6 @@ std::shared_ptr<rt::Clip> salonCounter(std::uint32_t top, std::uint32_t trim) {
 std::uint32_t curlerTone(int k) {
     static constexpr std::uint32_t tones[] = {rose, mint, sky, lemon};
     return tones[(k - 1) & 3];
-}
-
-// Shared by the two salon strips: each step a group of tools with their checks.
-void addSalonSteps(rt::Clip& c, const std::vector<std::vector<std::string>>& steps,
-                   const std::vector<std::pair<int, std::string>>& extraChecks);
-
-void addSalonSteps(rt::Clip& c, const std::vector<std::vector<std::string>>& steps,
-                   const std::vector<std::pair<int, std::string>>& extraChecks) {
-    c.setClipRect(rt::Rect{-20, -3000, 760, 7000});
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        auto group = addClip(c, 360, 1118, "grup" + std::to_string(i + 1));
-        auto& strip = addShape(*group);
-        strip.beginFill(white, 0.01);
-        strip.drawRoundRect(-350, -86, 700, 172, 40);
-        strip.endFill();
-        group->children().back()->setMouseEnabled(true);
-        const auto& tools = steps[i];
-        double spacing = tools.size() > 3 ? 150 : 190;
-        for (std::size_t k = 0; k < tools.size(); ++k) {
-            double x = (double(k) - (tools.size() - 1) / 2.0) * spacing;
-            auto tool = makeSalonTool(tools[k]);
-            if (!tool) tool = makeCareTool(tools[k]);
-            if (!tool) continue;
-            tool->setX(x);
-            group->addChild(tool);
-            if (tools[k].rfind("bigudiu", 0) == 0) continue;  // the curlers share one check
-            auto check = makeCheckMark(tools[k]);
-            check->setPosition(x + 46, -46);
-            group->addChild(check);
-        }
-        for (const auto& [step, name] : extraChecks) {
-            if (step != int(i + 1)) continue;
-            auto check = makeCheckMark(name);
-            check->setPosition(300, -50);
-            check->setScale(1.2);
-            group->addChild(check);
-        }
-    }
 }
 
 void registerHairSalonArt(rt::Library& lib) {
@@ -660,7 +579,7 @@ void registerHairSalonArt(rt::Library& lib) {
         salonShelf(c, 1070, 820, 5);
         chairBack(c);
 
-        auto pers = perFairy("pers", [](rt::Container& head, int fairy) {
+        auto pers = onHeads("pers", [](rt::Container& head, int fairy) {
             // Her shoulders are drawn in stage units: undo the head's placement for them.
             auto body = std::make_shared<rt::Container>();
             body->setScale(1 / headScale);
@@ -671,42 +590,28 @@ void registerHairSalonArt(rt::Library& lib) {
         });
         c.addChild(pers);
         c.addChild(eyes());
-        c.addChild(perFairy("parDefault", defaultHair));
-        c.addChild(perFairy("parDus", wetHair));
-        c.addChild(perFairy("parFinal", finishedHair));
-        c.addChild(perFairy("mascaParMask", hairMask));
-        c.addChild(perFairy("mascaVarfuriMask", tipSerum));
-        c.addChild(perFairy("spumaParMask", mousseFoam));
+        c.addChild(onHeads("parDefault", defaultHair));
+        c.addChild(onHeads("parDus", wetHair));
+        c.addChild(onHeads("parFinal", finishedHair));
+        c.addChild(onHeads("mascaParMask", hairMask));
+        c.addChild(onHeads("mascaVarfuriMask", tipSerum));
+        c.addChild(onHeads("spumaParMask", mousseFoam));
         c.addChild(helmet());
 
-        auto holder = std::make_shared<rt::Clip>();
-        holder->setName("maskHolder_mc");
-        holder->setMouseEnabled(false);
-        holder->setMouseChildren(false);
-        c.addChild(holder);
         // Sounds and voices start where a tool meets her hair.
-        auto zone = makeShape();
-        zone->setName("soundHolder");
-        zone->graphics().beginFill(white, 0.01);
-        zone->graphics().drawRect(80, 180, 560, 620);
-        zone->graphics().endFill();
-        zone->setVisible(false);
-        c.addChild(zone);
-
+        addDotLayerAndSoundZone(c, 80, 180, 560, 620);
         c.addChild(salonCounter(mix(rose, peach, 0.4), white));
-        placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 645, 170);
-        placeSymbol(c, "menuButoaneem", "menuButtons", 75, 170);
-        placeSymbol(c, "tranzitionAnim", "tranzition_mc", 0, 0);
+        addScreenControls(c);
     });
 
     lib.defineArt("sliderHair", [](rt::Clip& c) {
         // The care in its order: wash, the treatments, the perfume, the curlers.
-        addSalonSteps(c,
+        addStepGroups(c,
                       {{"dus1", "dus2", "dus3"},
                        {"mascaPar", "mascaVarfuri", "spumaPar"},
                        {"parfum"},
                        {"bigudiu1", "bigudiu2", "bigudiu3", "bigudiu4"}},
-                      {{4, "bigudiu"}});
+                      190, 150, {{4, "bigudiu"}});
     });
 }
 

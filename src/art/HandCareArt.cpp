@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "art/CareToolsArt.h"
+#include "art/CarePieces.h"
 #include "art/Draw.h"
 #include "art/FairyLooks.h"
 #include "art/Palette.h"
@@ -15,13 +15,9 @@
 namespace art {
 
 using namespace colour;
-
-void addSalonSteps(rt::Clip& c, const std::vector<std::vector<std::string>>& steps,
-                   const std::vector<std::pair<int, std::string>>& extraChecks);
+using namespace care;
 
 namespace {
-
-std::string num(double v) { return std::to_string(v); }
 
 // A drawing wrapped in a container of its own, so that where it moves under a mask
 // (the hand bath) the renderer keeps its picture instead of drawing it anew each frame.
@@ -98,34 +94,22 @@ void handShape(rt::Graphics& g, int hand, const FairyLook& look) {
 
 // Each fairy's two hands, one frame each.
 std::shared_ptr<rt::Clip> hands() {
-    auto clip = std::make_shared<rt::Clip>(3);
-    clip->setName("pers");
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
-    for (int fairy = 1; fairy <= 3; ++fairy) {
+    return perFairy("pers", [](int fairy) {
         auto s = makeShape();
         const auto& look = fairyLook(fairy);
         handShape(s->graphics(), 0, look);
         handShape(s->graphics(), 1, look);
-        clip->addFrameChild(kept(s), fairy, fairy);
-    }
-    clip->stop();
-    return clip;
+        return kept(s);
+    });
 }
 
 std::shared_ptr<rt::Clip> perFairyOverlay(const std::string& name,
                                           const std::function<void(rt::Graphics&, int)>& draw) {
-    auto clip = std::make_shared<rt::Clip>(3);
-    clip->setName(name);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
-    for (int fairy = 1; fairy <= 3; ++fairy) {
+    return perFairy(name, [&draw](int fairy) {
         auto s = makeShape();
         draw(s->graphics(), fairy);
-        clip->addFrameChild(s, fairy, fairy);
-    }
-    clip->stop();
-    return clip;
+        return s;
+    });
 }
 
 // The hand cream: soft swirls of cream over the backs of both hands.
@@ -161,12 +145,8 @@ std::shared_ptr<rt::Clip> oldPolish(int n) {
     constexpr int frames = 10;
     int hand = (n - 1) / 5, finger = (n - 1) % 5;
     auto tip = fingerTip(hand, finger);
-    auto clip = std::make_shared<rt::Clip>(frames);
-    clip->setName("acetona" + std::to_string(n));
-    clip->setPosition(tip.x, tip.y + 12);
+    auto clip = workedObject("acetona" + std::to_string(n), frames, tip.x, tip.y + 12);
     clip->setRotation((hand == 0 ? 1 : -1) * kFingers[finger].degrees);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
     static constexpr std::uint32_t polish[] = {raspberry, violet, lagoon, raspberry, apricot};
     for (int f = 1; f <= frames; ++f) {
         double k = 1 - (f - 1) / double(frames - 1);
@@ -192,19 +172,13 @@ std::shared_ptr<rt::Clip> oldPolish(int n) {
         shine(g, -4, -8, 6, 10, 0.6);
         clip->addFrameChild(kept(s), f, f);
     }
-    clip->stopAt(1);
-    clip->stopAt(frames);
     return clip;
 }
 
 // A glitter star on her hand, which twinkles out of nothing as the wand passes.
 std::shared_ptr<rt::Clip> glitterStar(int n, double x, double y) {
     constexpr int frames = 8;
-    auto clip = std::make_shared<rt::Clip>(frames);
-    clip->setName("starManicure" + std::to_string(n));
-    clip->setPosition(x, y);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
+    auto clip = workedObject("starManicure" + std::to_string(n), frames, x, y);
     std::uint32_t tone = n % 3 == 0 ? white : n % 3 == 1 ? lemon : tint(lilac, 0.3);
     for (int f = 2; f <= frames; ++f) {
         double k = (f - 1) / double(frames - 1);
@@ -217,19 +191,13 @@ std::shared_ptr<rt::Clip> glitterStar(int n, double x, double y) {
         g.endFill();
         clip->addFrameChild(s, f, f);
     }
-    clip->stopAt(1);
-    clip->stopAt(frames);
     return clip;
 }
 
 // A rose that opens beside the hands, bud to bloom.
 std::shared_ptr<rt::Clip> roseBloom(int n, double x, double y) {
     constexpr int frames = 10;
-    auto clip = std::make_shared<rt::Clip>(frames);
-    clip->setName("trandafir" + std::to_string(n));
-    clip->setPosition(x, y);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
+    auto clip = workedObject("trandafir" + std::to_string(n), frames, x, y);
     for (int f = 1; f <= frames; ++f) {
         double k = 0.35 + 0.65 * (f - 1) / double(frames - 1);
         auto s = makeShape();
@@ -251,8 +219,6 @@ std::shared_ptr<rt::Clip> roseBloom(int n, double x, double y) {
         g.drawPath("M " + num(-8 * k) + " 0 Q 0 " + num(-12 * k) + " " + num(8 * k) + " 0");
         clip->addFrameChild(s, f, f);
     }
-    clip->stopAt(1);
-    clip->stopAt(frames);
     return clip;
 }
 
@@ -281,8 +247,7 @@ std::shared_ptr<rt::Clip> wetHands() {
             double x = cx + sc.range(-90, 90), y = sc.range(420, 840), r = sc.range(5, 9);
             g.lineStyle(2, shade(sky, 0.3), 0.8);
             g.beginFill(tint(sky, 0.4), 0.9);
-            g.drawPath("M " + num(x) + " " + num(y - r * 2) + " Q " + num(x + r) + " " + num(y) + " " + num(x) + " " +
-                       num(y + r) + " Q " + num(x - r) + " " + num(y) + " " + num(x) + " " + num(y - r * 2) + " Z");
+            dropPath(g, x, y, r);
             g.endFill();
             g.noLine();
             g.beginFill(white);
@@ -297,11 +262,7 @@ std::shared_ptr<rt::Clip> wetHands() {
 
 void room(rt::Clip& c) {
     auto& g = addShape(c);
-    g.noLine();
-    g.beginFill(rt::LinearGradient{
-        {{0, tint(mint, 0.55), 1}, {0.55, tint(lavender, 0.45), 1}, {1, tint(blush, 0.4), 1}}, {0, -400}, {0, 1100}});
-    g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
-    g.endFill();
+    wall(g, tint(mint, 0.55), 0.55, tint(lavender, 0.45), tint(blush, 0.4));
     // Wallpaper of little hearts and leaves.
     for (double y = deviceTop + 40; y < 1100; y += 110)
         for (double x = deviceLeft + (int((y - deviceTop) / 110) % 2 ? 55 : 0); x < deviceRight; x += 110) {
@@ -339,10 +300,7 @@ void room(rt::Clip& c) {
                 g.endFill();
                 shine(g, x - 6, sy - h * 0.6, 6, h * 0.4, 0.5);
             }
-            g.lineStyle(4, shade(0xE8C9A8, 0.45));
-            g.beginFill(vertical(tint(0xE8C9A8, 0.4), 0xE8C9A8, sy, sy + 22));
-            g.drawRoundRect(sx - 200, sy, 400, 22, 10);
-            g.endFill();
+            shelfBoard(g, sx, sy, 400);
         }
     // The cushion the hands rest on.
     groundShadow(g, 360, 1000, 700, 50, 0.22);
@@ -392,43 +350,19 @@ std::shared_ptr<rt::Shape> bowlFront() {
     return s;
 }
 
-std::shared_ptr<rt::Clip> counter() {
-    auto c = std::make_shared<rt::Clip>();
-    c->setName("bgSlider");
-    c->setMouseEnabled(false);
-    c->setMouseChildren(false);
-    auto& g = addShape(*c);
-    g.noLine();
-    g.beginFill(plum, 0.18);
-    g.drawRect(deviceLeft, 1006, deviceRight - deviceLeft, 30);
-    g.lineStyle(5, shade(mint, 0.5));
-    g.beginFill(vertical(tint(mint, 0.5), mint, 1010, 1300));
-    g.drawPath("M " + num(deviceLeft) + " 1024 Q 360 996 " + num(deviceRight) + " 1024 L " + num(deviceRight) + " " +
-               num(deviceBottom) + " L " + num(deviceLeft) + " " + num(deviceBottom) + " Z");
-    g.endFill();
-    g.lineStyle(3, shade(mint, 0.35));
-    g.beginFill(white);
-    for (double x = deviceLeft; x < deviceRight; x += 48) {
-        double y = 1024 - 28 * (1 - std::pow((x - 360) / 1160, 2));
-        g.drawCircle(x + 24, y + 14, 18);
-    }
-    g.endFill();
-    g.noLine();
-    g.beginFill(white);
-    g.drawRect(deviceLeft, 1032, deviceRight - deviceLeft, 12);
-    g.beginFill(white, 0.4);
-    for (double x = deviceLeft; x < deviceRight; x += 160) flower(g, x + 80, 1250, 14, white);
-    g.endFill();
-    return c;
+std::shared_ptr<rt::Clip> handCounter() {
+    CounterLook look{shade(mint, 0.5), tint(mint, 0.5), mint, shade(mint, 0.35), white, white};
+    return counter(look, [](rt::Graphics& g) {
+        g.beginFill(white, 0.4);
+        for (double x = deviceLeft; x < deviceRight; x += 160) flower(g, x + 80, 1250, 14, white);
+        g.endFill();
+    });
 }
 
 // The nail oil's little glowing drop beside its bottle, which falls while the bottle is held.
 std::shared_ptr<rt::Clip> oilDrop(double x, double y) {
     constexpr int frames = 12;
-    auto clip = std::make_shared<rt::Clip>(frames);
-    clip->setName("oilAnim");
-    clip->setPosition(x, y);
-    clip->setMouseEnabled(false);
+    auto clip = heldAnim("oilAnim", frames, x, y);
     for (int f = 1; f <= frames; ++f) {
         double t = (f - 1) / double(frames - 1);
         auto s = makeShape();
@@ -437,13 +371,10 @@ std::shared_ptr<rt::Clip> oilDrop(double x, double y) {
         glow(g, 0, dy, 22, lemon, 0.6);
         g.lineStyle(2.5, shade(apricot, 0.45));
         g.beginFill(radial(white, mix(lemon, apricot, 0.4), -2, dy - 4, r * 1.5));
-        g.drawPath("M 0 " + num(dy - r * 2) + " Q " + num(r) + " " + num(dy) + " 0 " + num(dy + r) + " Q " + num(-r) +
-                   " " + num(dy) + " 0 " + num(dy - r * 2) + " Z");
+        dropPath(g, 0, dy, r);
         g.endFill();
         clip->addFrameChild(s, f, f);
     }
-    clip->stopAt(1);
-    clip->addFrameAction(frames, [](rt::Clip& c) { c.gotoAndPlay(2); });
     return clip;
 }
 
@@ -467,30 +398,17 @@ void registerHandCareArt(rt::Library& lib) {
         const double roses[4][2] = {{70, 470}, {650, 470}, {60, 860}, {660, 860}};
         for (int n = 1; n <= 4; ++n) c.addChild(roseBloom(n, roses[n - 1][0], roses[n - 1][1]));
 
-        auto holder = std::make_shared<rt::Clip>();
-        holder->setName("maskHolder_mc");
-        holder->setMouseEnabled(false);
-        holder->setMouseChildren(false);
-        c.addChild(holder);
-        auto zone = makeShape();
-        zone->setName("soundHolder");
-        zone->graphics().beginFill(white, 0.01);
-        zone->graphics().drawRect(100, 380, 520, 480);
-        zone->graphics().endFill();
-        zone->setVisible(false);
-        c.addChild(zone);
-
-        c.addChild(counter());
+        // Sounds and voices start where a tool meets her hands.
+        addDotLayerAndSoundZone(c, 100, 380, 520, 480);
+        c.addChild(handCounter());
         placeSymbol(c, "nextBtnManicurecopy", "manicureBtn", 630, 380);
-        placeSymbol(c, "moreGamesBtnnnnn", "moreGamesBtn", 645, 170);
-        placeSymbol(c, "menuButoaneem", "menuButtons", 75, 170);
-        placeSymbol(c, "tranzitionAnim", "tranzition_mc", 0, 0);
+        addScreenControls(c);
     });
 
     lib.defineArt("sliderManicureANim", [](rt::Clip& c) {
-        addSalonSteps(
+        addStepGroups(
             c, {{"cremaMaini", "cuticule", "acetona"}, {"starManicure", "oil", "trandafir"}, {"mainiInApa", "prosop"}},
-            {});
+            190, 150);
         if (auto group = c.child<rt::Container>("grup2")) group->addChild(oilDrop(40, -60));
     });
 

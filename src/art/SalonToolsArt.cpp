@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "art/CarePieces.h"
 #include "art/Draw.h"
 #include "art/Palette.h"
 #include "art/SalonArt.h"
@@ -15,54 +16,21 @@
 namespace art {
 
 using namespace colour;
+using namespace care;
 
 namespace {
 
-constexpr std::uint32_t silver = 0xD8D4EC;
-
-std::string num(double v) { return std::to_string(v); }
-
-std::shared_ptr<rt::Clip> toolClip(const std::string& name) {
-    auto c = std::make_shared<rt::Clip>();
-    c->setName(name + "Btn");
-    c->setButtonMode(true);
-    return c;
-}
-
-void hitZone(rt::Clip& tool, double x, double y, double w, double h) {
-    auto zone = makeShape(x, y);
-    zone->setName("hitZone");
-    zone->graphics().beginFill(white, 0.01);
-    zone->graphics().drawRect(-w / 2, -h / 2, w, h);
-    zone->graphics().endFill();
-    zone->setVisible(false);
-    tool.addChild(zone);
-}
-
-void slotShadow(rt::Graphics& g, double y, double w) { groundShadow(g, 0, y, w, 18, 0.18); }
-
 // Frames 2 to `frames` give `part` a little wiggle, then the tool rests on frame 1.
 void wiggleTimeline(rt::Clip& tool, const std::shared_ptr<rt::DisplayObject>& part, int frames = 8) {
-    tool.setTotalFrames(frames);
-    std::weak_ptr<rt::DisplayObject> weak = part;
-    for (int f = 1; f <= frames; ++f) {
-        double k = f == 1 ? 0 : std::sin(M_PI * (f - 1) / (frames - 1));
-        tool.addFrameAction(f, [weak, k](rt::Clip&) {
-            if (auto p = weak.lock()) {
-                p->setRotation(-8 * k);
-                p->setScale(1 + 0.08 * k);
-            }
-        });
-    }
-    tool.stopAt(1);
+    ownTimeline(tool, part, frames, [](rt::DisplayObject& p, double k) {
+        p.setRotation(-8 * k);
+        p.setScale(1 + 0.08 * k);
+    });
 }
 
 // A drifting puff (mist, sparkles or drops) that loops from frame 2 while dragged.
 std::shared_ptr<rt::Clip> puffAnim(const std::string& name, double x, double y, std::uint32_t tone, int kind) {
-    auto anim = std::make_shared<rt::Clip>(9);
-    anim->setName(name);
-    anim->setPosition(x, y);
-    anim->setMouseEnabled(false);
+    auto anim = heldAnim(name, 9, x, y);
     for (int f = 2; f <= 9; ++f) {
         auto s = makeShape();
         auto& g = s->graphics();
@@ -82,8 +50,6 @@ std::shared_ptr<rt::Clip> puffAnim(const std::string& name, double x, double y, 
         g.endFill();
         anim->addFrameChild(s, f, f);
     }
-    anim->stopAt(1);
-    anim->addFrameAction(9, [](rt::Clip& c) { c.gotoAndPlay(2); });
     return anim;
 }
 

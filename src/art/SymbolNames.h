@@ -9,7 +9,6 @@ namespace art::names {
 // Symbols.
 inline constexpr char IntroSymbol[] = "introScreen";
 inline constexpr char VillageSymbol[] = "villageScreen";
-inline constexpr char StandInSymbol[] = "standInScreen";
 inline constexpr char MenuBarSymbol[] = "menuButoaneem";
 inline constexpr char TransitionSymbol[] = "tranzitionAnim";
 inline constexpr char QuitPanelSymbol[] = "confirmQuitScreenGame";
@@ -27,7 +26,6 @@ inline constexpr char QuitNoSymbol[] = "quitNoBtn";
 inline constexpr char TransitionChild[] = "tranzition_mc";
 inline constexpr char MenuBarChild[] = "menuButtons";
 inline constexpr char MoreGamesBtn[] = "moreGamesBtn";
-inline constexpr char TitleText[] = "titleText";
 
 // The intro's buttons.
 inline constexpr char PlayBtn[] = "playBtn";

@@ -7,7 +7,6 @@
 
 #include "art/Art.h"
 #include "runtime/Runtime.h"
-#include "runtime/display/Text.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -55,7 +54,6 @@ const std::vector<SymbolCase> kSymbols = {
      {"playerSelectBtn", "cleanupBtn", "hairBtn", "dressupBtn", "makeupBtn", "photoBtn", "manicureBtn", "miniGamesBtn",
       "menuButtons", "moreGamesBtn", "tranzition_mc"}},
     {"choseMiniGameScreen", {"puzzleBtn", "jumperBtn", "closeBtn"}},
-    {"standInScreen", {"titleText", "menuButtons", "tranzition_mc"}},
 };
 
 TEST_F(ArtSymbols, EverySymbolExistsWithTheChildrenTheGameLooksUp) {
@@ -74,8 +72,7 @@ TEST_F(ArtSymbols, ScreensFillAnObjectTheGameMade) {
 }
 
 TEST_F(ArtSymbols, ScreensReachIntoTheSpareRoomOnEverySide) {
-    for (const char* screen :
-         {"introScreen", "villageScreen", "standInScreen", "confirmQuitScreenGame", "choseMiniGameScreen"}) {
+    for (const char* screen : {"introScreen", "villageScreen", "confirmQuitScreenGame", "choseMiniGameScreen"}) {
         auto r = rt::library().create(screen)->localBounds();
         EXPECT_LE(r.left(), -600) << screen;
         EXPECT_LE(r.top(), -700) << screen;
@@ -94,7 +91,7 @@ TEST_F(ArtSymbols, RestingTransitionLetsTapsThroughToTheButtons) {
 }
 
 TEST_F(ArtSymbols, TransitionIsTheTopmostChildOfEveryScreen) {
-    for (const char* screen : {"introScreen", "villageScreen", "standInScreen"}) {
+    for (const char* screen : {"introScreen", "villageScreen"}) {
         auto c = rt::library().create(screen);
         ASSERT_GT(c->numChildren(), 0);
         EXPECT_EQ(c->childAt(c->numChildren() - 1)->name(), "tranzition_mc") << screen;
@@ -291,16 +288,6 @@ TEST_F(ArtSymbols, LightBurstRestsHiddenAndReportsHalfWayThrough) {
     EXPECT_EQ(burst->currentFrame(), 1);
     EXPECT_FALSE(burst->isPlaying());
     EXPECT_EQ(done, 1);
-}
-
-TEST_F(ArtSymbols, StandInTitleIsATextTheGameCanSet) {
-    auto screen = rt::library().create("standInScreen");
-    auto title = screen->child<rt::Text>("titleText");
-    ASSERT_TRUE(title);
-    title->setText("Hair Salon");
-    auto r = title->bounds(screen.get());
-    EXPECT_NEAR(r.centre().x, 360, 2);
-    EXPECT_NEAR(r.centre().y, 420, 25);
 }
 
 TEST_F(ArtSymbols, SparklesAreSmallAndCentred) {

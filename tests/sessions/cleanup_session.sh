@@ -4,6 +4,7 @@
 # shows, washed off with a shower, every step swiped through and every tool used until
 # the back button takes its finished look, a picture saved, and back to the hub.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -21,6 +22,21 @@ move 400 700 20
 release
 wait 3
 LINES
+}
+# clear TOOL DY: the pimple tool and the sponge are done only when every pimple (or
+# every mark it leaves) is gone: press the tool, pull it up, and take its working end,
+# DY above the finger, over each of the ten spots on her forehead, cheeks and chin.
+clear() {
+  local x y
+  echo "press @$1Btn"
+  echo "move 360 980 4"
+  for spot in "300 392" "418 380" "362 424" "240 402" "226 684" "266 750" "338 792" "392 802" "454 752" "494 680"; do
+    read -r x y <<<"$spot"
+    echo "move $x $((y + $2)) 6"
+  done
+  echo "wait 15"
+  echo "release"
+  echo "wait 3"
 }
 # The strip changes to the next step when swiped left by more than 100 units.
 next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
@@ -57,9 +73,9 @@ next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
   next_step
   for tool in dus2 dus3 dus4; do use "$tool"; done
   next_step
-  use cos
+  clear cos 56
   next_step
-  use shadowCos
+  clear shadowCos 30
   next_step
   # The tweezers over every stray hair of the chosen fairy, above and between her brows.
   echo "press @pensetaBtn"
@@ -85,24 +101,14 @@ next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
   --data-dir "$work/data" --pictures-dir "$work/pictures"
 
 python3 - "$work" <<'PY'
-import json, sys, os
+import os, sys
+from session_checks import find, read_trace, tree_reader
 work = sys.argv[1]
-trace = [json.loads(l) for l in open(os.path.join(work, "play.jsonl"))]
-
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for c in node.get("children", []):
-        r = find(c, name)
-        if r:
-            return r
-    return None
+trace = read_trace(os.path.join(work, "play.jsonl"))
+tree = tree_reader(work)
 
 def dots_in(t):
     return sum(1 for c in find(t, "maskHolder_mc")["children"] if c["name"] != "bakedDots")
-
-def tree(name):
-    return json.load(open(os.path.join(work, name)))
 
 sounds = [l["name"] for l in trace if l["kind"] == "sound"]
 views = [l["name"] for l in trace if l["kind"] == "screenView"]

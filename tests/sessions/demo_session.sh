@@ -2,6 +2,7 @@
 # A scripted session on the demo scene: taps on named objects, a sound, gestures,
 # screenshots at three screen shapes and a tree dump.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
@@ -35,10 +36,9 @@ SCRIPT
 for screen in 720x1280 1080x2340 1536x2048; do
     "$game" --demo --headless --seed 5 --screen "$screen" --script "$work/play.txt" --trace "$work/trace-$screen.jsonl"
     python3 - "$work/shot.png" "$screen" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read(24)
-assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-w, h = struct.unpack(">II", data[16:24])
+import sys
+from session_checks import png_size
+w, h = png_size(sys.argv[1])
 want = tuple(int(v) for v in sys.argv[2].split("x"))
 assert (w, h) == want, f"screenshot is {w}x{h}, the device {want}"
 PY
@@ -46,7 +46,8 @@ done
 
 python3 - "$work/trace-720x1280.jsonl" "$work/tree.json" <<'PY'
 import json, sys
-lines = [json.loads(l) for l in open(sys.argv[1])]
+from session_checks import read_trace
+lines = read_trace(sys.argv[1])
 for l in lines:
     assert "frame" in l and "kind" in l, l
 states = [(l["frame"], l["value"]) for l in lines if l["kind"] == "state"]

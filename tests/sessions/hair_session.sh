@@ -5,6 +5,7 @@
 # finished curls, the curler check and the back button's finished look show, and back
 # to the hub. With SHOTS=DIR it also photographs every step there.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 screen="${SCREEN:-720x1280}"
 work="$(mktemp -d)"; [ -n "${KEEP:-}" ] && echo "work: $work"
@@ -72,21 +73,11 @@ next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
   --data-dir "$work/data" --pictures-dir "$work/pictures"
 
 python3 - "$work" <<'PY'
-import json, sys, os
+import os, sys
+from session_checks import find, read_trace, tree_reader
 work = sys.argv[1]
-trace = [json.loads(l) for l in open(os.path.join(work, "play.jsonl"))]
-
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for c in node.get("children", []):
-        r = find(c, name)
-        if r:
-            return r
-    return None
-
-def tree(name):
-    return json.load(open(os.path.join(work, name)))
+trace = read_trace(os.path.join(work, "play.jsonl"))
+tree = tree_reader(work)
 
 views = [l["name"] for l in trace if l["kind"] == "screenView"]
 sounds = [l["name"] for l in trace if l["kind"] == "sound"]

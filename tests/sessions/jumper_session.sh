@@ -4,12 +4,14 @@
 # steered onto the platforms (read from the tree dump, one bounce at a time) that
 # climbs above a score of 20.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 python3 - "$game" "$work" <<'PY'
 import json, subprocess, sys, os
+from session_checks import find_shown as find, read_trace
 game, work = sys.argv[1], sys.argv[2]
 opening = ["wait 2", "tap @playBtn", "wait 90", "tap @miniGamesBtn", "wait 5", "tap @jumperBtn", "wait 90"]
 
@@ -19,16 +21,7 @@ def run(lines, seed=7):
         f.write("\n".join(lines) + "\n")
     trace = os.path.join(work, "play.jsonl")
     subprocess.run([game, "--headless", "--seed", str(seed), "--script", script, "--trace", trace], check=True)
-    return [json.loads(l) for l in open(trace)]
-
-def find(node, name):
-    if node["name"] == name and node["visible"]:
-        return node
-    for c in node.get("children", []):
-        hit = find(c, name)
-        if hit:
-            return hit
-    return None
+    return read_trace(trace)
 
 def states(trace):
     return [l["value"] for l in trace if l["kind"] == "state"]

@@ -5,6 +5,7 @@
 # confirmed, the finished look saved as a picture with another backdrop, and the back
 # key stepping back to the hand, where it asks before leaving.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
@@ -71,24 +72,15 @@ LINES
 "$game" --headless --seed 5 --pictures-dir "$work/pictures" --script "$work/play.script" --trace "$work/play.jsonl"
 
 python3 - "$work" <<'PY'
-import json, os, sys
+import os, sys
+from session_checks import find_shown as find, read_trace, tree_reader
 work = sys.argv[1]
-trace = [json.loads(l) for l in open(os.path.join(work, "play.jsonl"))]
+trace = read_trace(os.path.join(work, "play.jsonl"))
 states = [l["value"] for l in trace if l["kind"] == "state"]
 assert "manicureAnimScreen" in states and "manicureScreen" in states, states
 assert states[-1] == "quitScreen", states
 
-def tree(name):
-    return json.load(open(os.path.join(work, name + ".json")))
-
-def find(node, name, visible=True):
-    if node["name"] == name and (node["visible"] or not visible):
-        return node
-    for c in node.get("children", []):
-        hit = find(c, name, visible)
-        if hit:
-            return hit
-    return None
+tree = tree_reader(work, ".json")
 
 def child(node, name):
     return next((c for c in node.get("children", []) if c["name"] == name), None)

@@ -3,6 +3,7 @@
 # after play the hub has just been made, fully covered, and its menu bar must neither
 # show nor take a tap until the cover is gone.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -23,13 +24,7 @@ cd "$work"
 
 python3 - <<'PY'
 import json
-def find(node, name):
-    if node.get("name") == name:
-        return node
-    for child in node.get("children", []):
-        found = find(child, name)
-        if found:
-            return found
+from session_checks import find, png_size, read_trace
 def order(tree):
     hub = find(tree.get("root", tree), "villageScreen")
     assert hub, "no hub in the tree"
@@ -39,11 +34,10 @@ assert names[-1] == "tranzition_mc", names[-3:]
 cover = hub["children"][-1]
 assert cover["label"] == "open" and cover["frame"] > 41, cover
 assert names.index("menuButtons") < names.index("tranzition_mc"), names
-trace = [json.loads(l) for l in open("play.jsonl")]
+trace = read_trace("play.jsonl")
 # The tap on the covered menu button did nothing; the one after the opening unfolds it.
 menu_opened = [l for l in trace if l["kind"] == "sound" and l.get("name") == "buttonSound"]
 assert len(menu_opened) == 2, menu_opened  # play, then the menu once uncovered
-with open("covered.png", "rb") as f:
-    assert f.read(8) == b"\x89PNG\r\n\x1a\n"
+png_size("covered.png")
 PY
 echo "opening cover: ok"

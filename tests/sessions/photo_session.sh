@@ -7,6 +7,7 @@
 # wardrobe, poses in the studio with her paint. A scene of stickers is photographed on
 # three screen shapes (kept in $PHOTO_SHOTS when it is set).
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -126,52 +127,11 @@ SCRIPT
 done
 
 python3 - "$work" <<'PY'
-import json, os, struct, sys, zlib
+import os, sys
+from session_checks import colour_distance, find, png, png_size, read_trace, tree_reader
 work = sys.argv[1]
-trace = [json.loads(l) for l in open(os.path.join(work, "play.jsonl"))]
-
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for c in node.get("children", []):
-        r = find(c, name)
-        if r:
-            return r
-    return None
-
-def tree(name):
-    return json.load(open(os.path.join(work, name)))
-
-def png(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    pos, idat = 8, b""
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h, depth, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    assert depth == 8 and colour in (2, 6), (depth, colour)
-    bpp = 4 if colour == 6 else 3
-    raw, stride, rows, prev = zlib.decompress(idat), w * bpp, [], bytearray(w * bpp)
-    for y in range(h):
-        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            if f == 1: line[i] = (line[i] + a) & 255
-            elif f == 2: line[i] = (line[i] + b) & 255
-            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return lambda x, y: tuple(rows[y][x * bpp:x * bpp + 3])
+trace = read_trace(os.path.join(work, "play.jsonl"))
+tree = tree_reader(work)
 
 states = [l["value"] for l in trace if l["kind"] == "state"]
 sounds = [l["name"] for l in trace if l["kind"] == "sound"]
@@ -204,14 +164,13 @@ found = []
 for root, _, fs in os.walk(os.path.join(work, "pictures")):
     found += [os.path.join(root, f) for f in fs if f.endswith(".png")]
 assert len(found) == 1, found
-data = open(found[0], "rb").read()
-w, h = struct.unpack(">II", data[16:24])
+w, h = png_size(found[0])
 assert (w, h) == (720, 1280), (w, h)
 # The camera, the trash and the menu button are on the screen, but not in the picture.
 picture, screen = png(found[0]), png(os.path.join(work, "after.png"))
 for x, y in [(640, 845), (640, 1050), (75, 80)]:
     a, b = picture(x, y), screen(x, y)
-    assert sum(abs(p - q) for p, q in zip(a, b)) > 60, ((x, y), a, b)
+    assert colour_distance(a, b) > 60, ((x, y), a, b)
 
 again = tree("again.json")
 assert not find(again, "tutorialScreen")["visible"], "the tutorial came back on the second visit"

@@ -4,6 +4,7 @@
 # back to the row, and the back button leaves with Crysta still the chosen fairy. The
 # screen is photographed on three screen shapes.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -34,21 +35,14 @@ SCRIPT
     "$game" --headless --seed 7 --screen "$screen" --script "$work/play.script" --trace "$work/$screen.jsonl" \
         --data-dir "$work/data" --pictures-dir "$work/pictures"
     python3 - "$work/$screen.jsonl" "$work/forward-$screen.json" "$work" "$screen" <<'PY'
-import json, struct, sys
-trace = [json.loads(l) for l in open(sys.argv[1])]
+import json, sys
+from session_checks import find, png_size, read_trace
+trace = read_trace(sys.argv[1])
 events = [l["action"] for l in trace if l["kind"] == "event"]
 assert events == ["levelSelected/Crysta", "levelSelected/Crysta"], events
 states = [l["value"] for l in trace if l["kind"] == "state"]
 assert states.count("playerSelectScreen") == 2 and states[-1] == "villageScreen", states
 
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for child in node.get("children", []):
-        found = find(child, name)
-        if found:
-            return found
-    return None
 tree = json.load(open(sys.argv[2]))
 panel = find(tree, "panouPers")
 assert panel and panel["visible"] and panel["alpha"] == 1, panel and {k: panel[k] for k in ("visible", "alpha")}
@@ -61,8 +55,7 @@ for other in ("pers1Btn", "pers2Btn"):
 
 want = tuple(int(v) for v in sys.argv[4].split("x"))
 for shot in ("row", "forward"):
-    head = open(f"{sys.argv[3]}/{shot}-{sys.argv[4]}.png", "rb").read(24)
-    assert head[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", head[16:24]) == want, shot
+    assert png_size(f"{sys.argv[3]}/{shot}-{sys.argv[4]}.png") == want, shot
 PY
 done
 echo "player select session: ok"

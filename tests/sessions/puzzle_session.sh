@@ -3,6 +3,7 @@
 # introduction closed, then every piece dragged from the tray onto its place for three
 # levels, each with its star panel; three different pictures, then back to the hub.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -24,21 +25,13 @@ trap 'rm -rf "$work"' EXIT
 
 python3 - "$work" <<'PY'
 import json, os, sys
+from session_checks import find_shown as find, read_trace
 work = sys.argv[1]
-trace = [json.loads(l) for l in open(os.path.join(work, "play.jsonl"))]
+trace = read_trace(os.path.join(work, "play.jsonl"))
 states = [l["value"] for l in trace if l["kind"] == "state"]
 assert states.count("memoryCongratz") == 3, states
 assert states[-1] == "villageScreen", states
 assert "puzzleFirstScreen" in states, states
-
-def find(node, name):
-    if node["name"] == name and node["visible"]:
-        return node
-    for c in node.get("children", []):
-        hit = find(c, name)
-        if hit:
-            return hit
-    return None
 
 tray = json.load(open(os.path.join(work, "intro.json")))
 for i in range(1, 6):

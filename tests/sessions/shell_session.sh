@@ -3,6 +3,7 @@
 # answers of the quit panel, play into the hub, a picture from the menu bar, and a
 # second launch that leaves the save data alone.
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -43,9 +44,10 @@ printf 'wait 5\nkey back\nwait 2\ntap @yesBtn\n' > "$work/leave.script"
 [ "$(stat -c %Y.%y "$store")" = "$stamp" ] || { echo "the second launch rewrote the store" >&2; exit 1; }
 
 python3 - "$work/play.jsonl" "$work/leave.jsonl" "$pictures" <<'PY'
-import json, os, sys, glob
-play = [json.loads(l) for l in open(sys.argv[1])]
-leave = [json.loads(l) for l in open(sys.argv[2])]
+import os, sys, glob
+from session_checks import png_size, read_trace
+play = read_trace(sys.argv[1])
+leave = read_trace(sys.argv[2])
 def kinds(lines, kind): return [l for l in lines if l["kind"] == kind]
 views = [l["name"] for l in kinds(play, "screenView")]
 assert views[0].endswith("/intro-screen"), views
@@ -60,10 +62,7 @@ assert states[-1] == "villageScreen", states
 assert kinds(play, "picture"), "no picture saved"
 pngs = glob.glob(os.path.join(sys.argv[3], "*.png")) + glob.glob(os.path.join(sys.argv[3], "*", "*.png"))
 assert pngs, "no PNG in the picture folder"
-with open(pngs[0], "rb") as f:
-    head = f.read(24)
-assert head[:8] == b"\x89PNG\r\n\x1a\n"
-w, h = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+w, h = png_size(pngs[0])
 assert (w, h) == (720, 1280), (w, h)
 assert kinds(leave, "exit"), "yes on the intro's quit panel did not leave"
 PY

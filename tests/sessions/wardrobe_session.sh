@@ -5,6 +5,7 @@
 # lips, and after a visit to the hub the paint is still there. Both modes are photographed
 # with a strip open on three screen shapes (kept in $WARDROBE_SHOTS when it is set).
 set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -54,56 +55,15 @@ SCRIPT
   --data-dir "$work/data" --pictures-dir "$work/pictures"
 
 python3 - "$work" <<'PY'
-import json, os, struct, sys, zlib
+import os, sys
+from session_checks import colour_distance, find, png, read_trace, tree_reader
 work = sys.argv[1]
-trace = [json.loads(l) for l in open(os.path.join(work, "play.jsonl"))]
-
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for c in node.get("children", []):
-        r = find(c, name)
-        if r:
-            return r
-    return None
-
-def tree(name):
-    return json.load(open(os.path.join(work, name)))
+trace = read_trace(os.path.join(work, "play.jsonl"))
+tree = tree_reader(work)
 
 def worn(figure, category):
     return sorted(c["name"] for c in figure["children"]
                   if c["visible"] and c["name"].startswith(category) and c["name"][len(category):].isdigit())
-
-def png(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    pos, idat = 8, b""
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h, depth, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    assert depth == 8 and colour in (2, 6), (depth, colour)
-    bpp = 4 if colour == 6 else 3
-    raw, stride, rows, prev = zlib.decompress(idat), w * bpp, [], bytearray(w * bpp)
-    for y in range(h):
-        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            if f == 1: line[i] = (line[i] + a) & 255
-            elif f == 2: line[i] = (line[i] + b) & 255
-            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return lambda x, y: tuple(rows[y][x * bpp:x * bpp + 3])
 
 sounds = [l["name"] for l in trace if l["kind"] == "sound"]
 views = [l["name"] for l in trace if l["kind"] == "screenView"]
@@ -135,7 +95,7 @@ assert states.count("makeupScreen") >= 2, states
 before, after = png(os.path.join(work, "before.png")), png(os.path.join(work, "again.png"))
 lips = [(x, y) for x in range(282, 319, 2) for y in range(664, 682, 2)]
 def changed(p):
-    return sum(abs(a - b) for a, b in zip(before(*p), after(*p))) > 40
+    return colour_distance(before(*p), after(*p)) > 40
 def pink(px):
     r, g, b = px
     return r > 170 and r > g + 40

@@ -19,8 +19,9 @@ public:
 protected:
     virtual void setUp() {}
     // Stops every animation of the screen's objects, ends every listener and timer it
-    // registered in `handles`, and removes its children.
-    void tearDown();
+    // registered in `handles`, and removes its children. A screen that keeps more
+    // than `handles` ends it in an override that calls this one last.
+    virtual void tearDown();
     std::shared_ptr<tranzitionAnim> transition() const;
     // Covers the screen with its transition; once covered: tear down, then `then`.
     void closeThrough(std::function<void()> then);

@@ -174,7 +174,7 @@ void animEngine::stepChanged() {
     }
 }
 
-void animEngine::deconstructAnim() {
+void animEngine::tearDown() {
     rt::tweens().stopAll();
     armed_.reset();
     following_.reset();
@@ -190,7 +190,47 @@ void animEngine::deconstructAnim() {
     if (revealed_) revealed_->setMask(nullptr);
     revealed_.reset();
     baked_.reset();
+    GameScreen::tearDown();
+}
+
+// ---- Leaving -------------------------------------------------------------------------
+
+void animEngine::listenToBackButton(std::function<void()> backAction) {
+    if (auto bar = child<rt::Container>("menuButtons"))
+        if (auto back = bar->childByName("backBtn"))
+            backListener_ =
+                back->on(rt::events::Click, [backAction = std::move(backAction)](rt::Event&) { backAction(); });
+}
+
+bool animEngine::startLeaving() {
+    if (leaving_) return false;
+    leaving_ = true;
+    backListener_.reset();
+    return true;
+}
+
+void animEngine::finishLeaving(const ScreenCallback& next, const ScreenCallback& destroySelf) {
+    mySlider.reset();
+    myElementsArray = nullptr;
+    // Removing the screen ends what holds these callbacks: call copies.
+    auto open = next;
+    auto destroy = destroySelf;
+    open();
+    destroy();
+}
+
+void animEngine::leaveThrough(ScreenCallback next, ScreenCallback destroySelf) {
+    if (!startLeaving()) return;
+    // Without a cover to send its state the screen says itself that it is leaving.
+    if (!transition()) Repository::GAME_STATE = state::Transition;
+    closeThrough(
+        [this, next = std::move(next), destroySelf = std::move(destroySelf)] { finishLeaving(next, destroySelf); });
+}
+
+void animEngine::leaveAtOnce(ScreenCallback next, ScreenCallback destroySelf) {
+    if (!startLeaving()) return;
     tearDown();
+    finishLeaving(next, destroySelf);
 }
 
 // ---- The dot layer -------------------------------------------------------------------
@@ -353,11 +393,7 @@ void animEngine::checkAnimationType() {
         case 1:
             objectsToRemove = countNumbered(myObject + "Remove");
             lastObject = myObject;
-            if (auto overlay = childByName(myObject + "Mask")) {
-                overlay->setVisible(true);
-                overlay->setAlpha(1);
-                revealWithDots(overlay);
-            }
+            putOnOverlay();
             addMaskAnimatio();
             break;
         case 2:
@@ -367,11 +403,7 @@ void animEngine::checkAnimationType() {
             tempFade_.reset();
             emptyMaskHolder();
             tempObject.reset();
-            if (auto overlay = childByName(myObject + "Mask")) {
-                overlay->setVisible(true);
-                overlay->setAlpha(1);
-                revealWithDots(overlay);
-            }
+            putOnOverlay();
             addMaskAnimatio();
             break;
         case 3:
@@ -390,6 +422,14 @@ void animEngine::checkAnimationType() {
             if (auto button = currentButton()) storeSlotPose(*button);
             break;
         default: break;  // no record: the tool stays in its slot
+    }
+}
+
+void animEngine::putOnOverlay() {
+    if (auto overlay = childByName(myObject + "Mask")) {
+        overlay->setVisible(true);
+        overlay->setAlpha(1);
+        revealWithDots(overlay);
     }
 }
 
@@ -469,10 +509,10 @@ void animEngine::fallowMouse() {
         if (hitZone) washDots(*hitZone);
         if (rebake_) rebakeDots();
         showerFrame();
-        if (checkCounter()) actionDone(myObject);
+        if (usedLongEnough()) actionDone(myObject);
     }
     if (animationType == 1 || animationType == 2) {
-        if (checkCounter()) actionDone(myObject);
+        if (usedLongEnough()) actionDone(myObject);
         if (hitZone) {
             if (addMask && px != prevMouseX && py != prevMouseY) paintDot(px + hitZone->x(), py + hitZone->y());
             if (overlapsSoundHolder(*hitZone)) {
@@ -491,7 +531,7 @@ void animEngine::fallowMouse() {
         }
     }
     if (animationType == 5) {
-        if (checkCounter()) actionDone(myObject);
+        if (usedLongEnough()) actionDone(myObject);
         if (auto anim = child<rt::Clip>(myObject + "Anim"); anim && anim->currentFrame() < anim->totalFrames())
             anim->gotoAndStop(anim->currentFrame() + 1);
         if (hitZone && overlapsSoundHolder(*hitZone) && canPlayVoice) {
@@ -505,7 +545,7 @@ void animEngine::fallowMouse() {
     }
     if (hasSpecialAnimation == "removeObject") advanceRemoveObjects(*button, hitZone.get());
     if (animationType == 3) {
-        if (typeThreeCounts() && checkCounter()) actionDone(myObject);
+        if (typeThreeCounts() && usedLongEnough()) actionDone(myObject);
         if (canPlayVoice) {
             playFacialVoice();
             canPlayVoice = false;
@@ -630,6 +670,15 @@ void animEngine::onUpSlider() {
 }
 
 // ---- Completion ----------------------------------------------------------------------
+
+bool animEngine::clearsObjects() const { return hasSpecialAnimation == "removeObject" && removalCompletes(); }
+
+bool animEngine::usedLongEnough() {
+    // A tool that clears the fairy's objects is done when they are gone, not after a
+    // while of use: held still over one pimple it would otherwise tick with the others
+    // left on her face.
+    return !clearsObjects() && checkCounter();
+}
 
 bool animEngine::checkCounter() {
     if (++counter == counterLimit) {

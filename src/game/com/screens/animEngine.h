@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,10 +62,13 @@ public:
 
     // Tear-down: every animation of the game stops, the pointer is let go, the
     // listeners end and the screen's children go.
-    void deconstructAnim();
+    void deconstructAnim() { tearDown(); }
 
     // Completion (called from the dragging and from the screens' own sequences).
     bool checkCounter();
+    // The tool in hand is one whose check waits for all its objects to be done
+    // ("removeObject" tools on the screens where removal completes).
+    bool clearsObjects() const;
     bool checkFinishMaskAction();
     bool checkRemoveObjectFinishMask(const std::string& name);
     bool checkRemoveObjectFinish(const std::string& name);
@@ -85,6 +89,17 @@ public:
 
 protected:
     void setUp() override;
+    void tearDown() override;
+
+    // The menu bar's back button starts `backAction` until the screen starts leaving.
+    void listenToBackButton(std::function<void()> backAction);
+    // A care screen leaves once, by whichever way is taken first: through the closing
+    // cover (the back action) or at once (the hand care's way on to the nail designer).
+    // Either way the back button stops listening at once, and when the screen goes the
+    // engine is torn down and the slider and the step table are dropped before `next`
+    // opens what follows and `destroySelf` removes this screen.
+    void leaveThrough(ScreenCallback next, ScreenCallback destroySelf);
+    void leaveAtOnce(ScreenCallback next, ScreenCallback destroySelf);
     // Makes the screen's slider from its symbol and places it so that, once the engine
     // and the slider have each moved it by the vertical layout offset, its groups sit
     // one offset lower: at the bottom edge of a tall screen, not beyond it.
@@ -100,6 +115,10 @@ protected:
     std::shared_ptr<rt::Clip> currentButton() const;
 
 private:
+    // One frame of use of a tool that is done after 55 of them.
+    bool usedLongEnough();
+    bool startLeaving();
+    void finishLeaving(const ScreenCallback& next, const ScreenCallback& destroySelf);
     void onDownSlider(rt::Event& e);
     void checkAnimationType();
     void addMaskAnimatio();
@@ -116,6 +135,8 @@ private:
     void playMaskVoice();
     void playFacialVoice();
     void playVoice(const std::string& family, int& next);
+    // The overlay of the mask or cream in hand shows whole, revealed by the dots.
+    void putOnOverlay();
     void revealWithDots(const std::shared_ptr<rt::DisplayObject>& overlay);
     void unreveal(const std::shared_ptr<rt::DisplayObject>& overlay);
     void emptyMaskHolder();
@@ -133,6 +154,8 @@ private:
     bool overlapsSoundHolder(const rt::DisplayObject& hitZone) const;
     bool isSoundedShower() const;
 
+    rt::Handle backListener_;
+    bool leaving_ = false;
     rt::Handle slideDown_;
     rt::Handle slideChanged_;
     rt::Handle stageUp_;

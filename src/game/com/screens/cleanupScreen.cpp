@@ -4,7 +4,6 @@
 #include "com/data/Repository.h"
 #include "com/utils/specialSlider.h"
 #include "runtime/library/Library.h"
-#include "tranzitionAnim.h"
 
 namespace game {
 
@@ -21,9 +20,7 @@ void cleanupScreen::setupScreen() {
     for (const char* name : {"pers", "eyes"})
         if (auto c = child<rt::Clip>(name)) c->gotoAndStop(Repository::persSelected);
     mySlider = createSlider("sliderCleanup", MaxSteps);
-    if (auto bar = child<rt::Container>("menuButtons"))
-        if (auto back = bar->childByName("backBtn"))
-            backListener_ = back->on(rt::events::Click, [this](rt::Event&) { backClicked(); });
+    listenToBackButton([this] { backClicked(); });
     // Every fairy has stray hairs of her own; the tweezers work on all of them, but
     // only the chosen fairy's are seen.
     int first = (Repository::persSelected - 1) * HairsPerFairy + 1;
@@ -39,28 +36,7 @@ void cleanupScreen::setUp() {
     animEngine::setUp();
 }
 
-void cleanupScreen::backClicked() {
-    if (leaving_) return;
-    leaving_ = true;
-    backListener_.reset();
-    auto cover = transition();
-    auto leave = [this] {
-        closing_.reset();
-        deconstructAnim();
-        mySlider.reset();
-        myElementsArray = nullptr;
-        auto toHub = addVillage_;
-        auto destroy = destroyParent_;
-        toHub();
-        destroy();
-    };
-    if (!cover) {
-        Repository::GAME_STATE = state::Transition;
-        leave();
-        return;
-    }
-    closing_ = cover->closeOver(*this, leave);
-}
+void cleanupScreen::backClicked() { leaveThrough(addVillage_, destroyParent_); }
 
 SymbolContract cleanupScreen::artContract() {
     std::vector<ChildNeed> children{{"pers", 3},  {"eyes", 3},    {"maskHolder_mc"}, {"soundHolder"},

@@ -33,9 +33,6 @@ private:
 
     ScreenCallback addVillage_;
     ScreenCallback destroyParent_;
-    rt::Handle backListener_;
-    rt::Handle closing_;
-    bool leaving_ = false;
 };
 
 }  // namespace game

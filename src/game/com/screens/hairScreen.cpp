@@ -5,7 +5,6 @@
 #include "com/utils/specialSlider.h"
 #include "runtime/Runtime.h"
 #include "runtime/library/Library.h"
-#include "tranzitionAnim.h"
 
 namespace game {
 
@@ -26,9 +25,7 @@ void hairScreen::setupScreen() {
     for (const char* name : {"pers", "parFinal", "parDus", "parDefault", "eyes"})
         if (auto c = child<rt::Clip>(name)) c->gotoAndStop(Repository::persSelected);
     mySlider = createSlider("sliderHair", MaxSteps);
-    if (auto bar = child<rt::Container>("menuButtons"))
-        if (auto back = bar->childByName("backBtn"))
-            backListener_ = back->on(rt::events::Click, [this](rt::Event&) { backClicked(); });
+    listenToBackButton([this] { backClicked(); });
 }
 
 void hairScreen::setUp() {
@@ -136,29 +133,12 @@ void hairScreen::helmetDown() {
     });
 }
 
-void hairScreen::backClicked() {
-    if (leaving_) return;
-    leaving_ = true;
-    backListener_.reset();
-    auto cover = transition();
-    auto leave = [this] {
-        closing_.reset();
-        helmetListener_.reset();
-        finishing_.reset();
-        deconstructAnim();
-        mySlider.reset();
-        myElementsArray = nullptr;
-        auto toHub = addVillage_;
-        auto destroy = destroyParent_;
-        toHub();
-        destroy();
-    };
-    if (!cover) {
-        Repository::GAME_STATE = state::Transition;
-        leave();
-        return;
-    }
-    closing_ = cover->closeOver(*this, leave);
+void hairScreen::backClicked() { leaveThrough(addVillage_, destroyParent_); }
+
+void hairScreen::tearDown() {
+    helmetListener_.reset();
+    finishing_.reset();
+    animEngine::tearDown();
 }
 
 SymbolContract hairScreen::artContract() {

@@ -41,6 +41,7 @@ protected:
 
 private:
     void setUp() override;
+    void tearDown() override;
     // Wet hair shows, the dry looks fade, over the usual 1.5 seconds.
     void turnWet();
     void curlSequence();
@@ -50,11 +51,8 @@ private:
 
     ScreenCallback addVillage_;
     ScreenCallback destroyParent_;
-    rt::Handle backListener_;
-    rt::Handle closing_;
     rt::Handle helmetListener_;
     rt::Handle finishing_;
-    bool leaving_ = false;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "com/utils/specialSlider.h"
 #include "runtime/Runtime.h"
 #include "runtime/library/Library.h"
-#include "tranzitionAnim.h"
 
 namespace game {
 
@@ -26,9 +25,7 @@ void manicureAnimScreen::setupScreen() {
     myElementsArray = &Repository::manicureSteps;
     if (auto hands = child<rt::Clip>("pers")) hands->gotoAndStop(Repository::persSelected);
     mySlider = createSlider("sliderManicureANim", MaxSteps);
-    if (auto bar = child<rt::Container>("menuButtons"))
-        if (auto back = bar->childByName("backBtn"))
-            backListener_ = back->on(rt::events::Click, [this](rt::Event&) { backClicked(); });
+    listenToBackButton([this] { backClicked(); });
     if (auto next = childByName("manicureBtn"))
         nextListener_ = next->on(rt::events::Click, [this](rt::Event&) { manicureBtnClicked(); });
 }
@@ -119,45 +116,19 @@ void manicureAnimScreen::bathDone() {
 }
 
 void manicureAnimScreen::manicureBtnClicked() {
-    if (leaving_) return;
-    leaving_ = true;
-    bathDown_.reset();
-    bathUp_.reset();
-    backListener_.reset();
     nextListener_.reset();
-    deconstructAnim();
-    mySlider.reset();
-    myElementsArray = nullptr;
-    auto next = gotoManicure_;
-    auto destroy = destroyParent_;
-    next();
-    destroy();
+    leaveAtOnce(gotoManicure_, destroyParent_);
 }
 
 void manicureAnimScreen::backClicked() {
-    if (leaving_) return;
-    leaving_ = true;
-    backListener_.reset();
     nextListener_.reset();
-    auto cover = transition();
-    auto leave = [this] {
-        closing_.reset();
-        bathDown_.reset();
-        bathUp_.reset();
-        deconstructAnim();
-        mySlider.reset();
-        myElementsArray = nullptr;
-        auto toHub = addVillage_;
-        auto destroy = destroyParent_;
-        toHub();
-        destroy();
-    };
-    if (!cover) {
-        Repository::GAME_STATE = state::Transition;
-        leave();
-        return;
-    }
-    closing_ = cover->closeOver(*this, leave);
+    leaveThrough(addVillage_, destroyParent_);
+}
+
+void manicureAnimScreen::tearDown() {
+    bathDown_.reset();
+    bathUp_.reset();
+    animEngine::tearDown();
 }
 
 SymbolContract manicureAnimScreen::artContract() {

@@ -45,6 +45,7 @@ protected:
 
 private:
     void setUp() override;
+    void tearDown() override;
     void handBath();
     void bathUp();
     void bathDone();
@@ -54,15 +55,12 @@ private:
     ScreenCallback addVillage_;
     ScreenCallback destroyParent_;
     ScreenCallback gotoManicure_;
-    rt::Handle backListener_;
     rt::Handle nextListener_;
-    rt::Handle closing_;
     rt::Handle bathDown_;
     rt::Handle bathUp_;
     std::shared_ptr<rt::Container> bathMasks_;
     std::vector<double> startY_;
     bool bathing_ = false;
-    bool leaving_ = false;
 };
 
 }  // namespace game
