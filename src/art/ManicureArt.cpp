@@ -479,11 +479,13 @@ void screen(rt::Clip& c) {
     placeSymbol(c, "manicureNextBtn", "nextBtn", 645, 170);
     placeSymbol(c, "manicureHandBtn1", "handBtn1", 645, 310);
     placeSymbol(c, "manicureHandBtn2", "handBtn2", 645, 310);
-    // The finished look keeps its two buttons on the cushion, clear of the fingertips.
-    placeSymbol(c, "manicureBgBtn", "bgBtn", 645, 1045);
+    // The finished look keeps its two buttons side by side in the bottom-right corner,
+    // on the table below the wrists.
+    placeSymbol(c, "manicureBgBtn", "bgBtn", 515, 1180);
     placeSymbol(c, "manicureSaveBtn", "saveBtn", 645, 1180);
-    // Beside the menu bar, which the finished look shows in the corner.
-    placeSymbol(c, "manicureBackBtn", "manicureAnimBtn", 210, 170);
+    // In the corner while the menu bar is hidden; the finished look, which shows the bar
+    // there, moves it across to the right.
+    placeSymbol(c, "manicureBackBtn", "manicureAnimBtn", 75, 170);
     placeSymbol(c, names::MoreGamesSymbol, names::MoreGamesBtn, 645, 170);
     placeSymbol(c, names::MenuBarSymbol, names::MenuBarChild, 75, 170);
     placeSymbol(c, "blitzAnim", "blitzEfect", 0, 0);
