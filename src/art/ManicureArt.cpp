@@ -87,12 +87,15 @@ void salon(rt::Container& c) {
             std::array<std::uint32_t, 7> bottles{rose, lilac, mint, lemon, sky, raspberry, apricot};
             int k = int(shelfY) / 10;
             for (double x = x0 + 40; x < x1 - 20; x += 62, ++k)
-                polishBottle(g, x, shelfY - 32, 0.9, bottles[k % bottles.size()], k % 3 == 0);
+                // A bottle halved where a common screen ends is left off: the shelf runs on.
+                if (keepWholeAtScreenEdges(x, 25) == x)
+                    polishBottle(g, x, shelfY - 32, 0.9, bottles[k % bottles.size()], k % 3 == 0);
         }
     }
     g.noLine();
+    // The glass hangs right of the pole: the right one stands in far enough to stay whole.
     lantern(c, 40, 230, 1.0);
-    lantern(c, 680, 230, 1.0);
+    lantern(c, 670, 230, 1.0);
     lantern(c, -260, 330, 1.2);
     lantern(c, 980, 330, 1.2);
     // The counter the hands rest on, below the shelves.
