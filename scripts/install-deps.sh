@@ -13,7 +13,16 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  # A fresh Debian installed with a root password has no sudo: say what to run instead.
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "These Debian packages are missing and installing them needs root, but sudo is not installed." >&2
+    echo "As root, run:  apt-get install ${missing[*]}" >&2
+    echo "(or install sudo, add yourself to the sudo group, log in again and run this again)." >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
 
 # On a freshly booted machine unattended upgrades often hold apt's lock for a while:
 # wait for it (up to GG_APT_LOCK_WAIT seconds) instead of failing at once.
@@ -23,7 +32,8 @@ apt() {
   local out rc
   while :; do
     rc=0
-    out=$(DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get \
+    # Through env, so the setting reaches apt-get past sudo, which drops the caller's environment.
+    out=$("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get \
       -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" 2>&1) || rc=$?
     [ $rc -eq 0 ] && { [ -n "$out" ] && printf '%s\n' "$out"; return 0; }
     if ! grep -q "Could not get lock\|Unable to lock\|Unable to acquire the dpkg frontend lock" <<<"$out"; then

@@ -7,8 +7,15 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== formatting"
-git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.cpp' 'tools/*.cpp' |
-  xargs -r clang-format --dry-run --Werror
+# The sources git knows of; a copy unpacked from an archive has no git, so take its files.
+sources() {
+  if command -v git >/dev/null 2>&1 && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.cpp' 'tools/*.cpp'
+  else
+    { find src tests -name '*.h' -o -name '*.cpp'; find bench tools -name '*.cpp'; } | sort
+  fi
+}
+sources | xargs -r clang-format --dry-run --Werror
 
 echo "== release build and tests"
 cmake --preset ci >/dev/null

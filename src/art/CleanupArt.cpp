@@ -338,8 +338,10 @@ std::shared_ptr<rt::Clip> spaCounter() {
 void registerCleanupArt(rt::Library& lib) {
     lib.defineArt("cleanupScreen", [](rt::Clip& c) {
         spaWall(c);
-        hangingPlant(c, -60, 120, 1);
-        hangingPlant(c, 780, 160, -1);
+        // With its trailing leaves a plant is wider than a tablet's strip beside the stage:
+        // they hang beyond it, whole on a wide screen and out of sight on the rest.
+        hangingPlant(c, -190, 120, 1);
+        hangingPlant(c, 912, 130, -1);
         shelf(c, -330, 560, 3);
         shelf(c, 1050, 520, 4);
         shelf(c, -350, 820, 5);

@@ -126,7 +126,9 @@ void gameArt(rt::Clip& c) {
     heavens->setMouseEnabled(false);
     heavens->setMouseChildren(false);
     // A bright morning over the meadow, a rosy sunset higher up, a starry night at the top.
-    skyLayer(*heavens, "skyDay", mix(lagoon, sky, 0.45), tint(sky, 0.4), tint(peach, 0.5), 0, 0);
+    // The morning pales to lavender at the horizon: blue fading into peach passes through
+    // grey on the way, a flat band right above the meadow.
+    skyLayer(*heavens, "skyDay", mix(lagoon, sky, 0.45), tint(sky, 0.4), tint(lavender, 0.45), 0, 0);
     {
         auto& day = static_cast<rt::Clip&>(*heavens->children().back());
         sun(day, 600, 330, 62, lemon, tint(lemon, 0.4));

@@ -127,6 +127,10 @@ void outskirts(rt::Container& c, double middleRidge, double nearGround) {
 }
 }  // namespace
 
+void villageOutskirts(rt::Container& c, double middleRidge, double nearGround) {
+    outskirts(c, middleRidge, nearGround);
+}
+
 double keepWholeAtScreenEdges(double x, double halfWidth) {
     std::vector<double> edges;
     for (double e : commonSideEdges) {

@@ -55,6 +55,12 @@ struct Landscape {
 
 void landscape(rt::Container& c, const Landscape& l);
 
+// The village's outskirts alone, for an outdoor screen that draws its own valley: on
+// each side of the stage, a cottage on the ridge at `middleRidge`, a pine, trees, a
+// lantern, a bush and mushrooms in the meadow from `nearGround` down, back to front and
+// whole at every common screen edge. Drawn after the meadow's flowers.
+void villageOutskirts(rt::Container& c, double middleRidge, double nearGround);
+
 // The common screen shapes end the stage's view at these distances beside it (0: phones
 // of 9:16 and taller; 40: 16:10 tablets; 120: 3:4 tablets; 493: 4:3 in landscape; 778:
 // 16:9 in landscape). A thing in the spare room is whole or absent on each of them.

@@ -87,12 +87,15 @@ void salon(rt::Container& c) {
             std::array<std::uint32_t, 7> bottles{rose, lilac, mint, lemon, sky, raspberry, apricot};
             int k = int(shelfY) / 10;
             for (double x = x0 + 40; x < x1 - 20; x += 62, ++k)
-                polishBottle(g, x, shelfY - 32, 0.9, bottles[k % bottles.size()], k % 3 == 0);
+                // A bottle halved where a common screen ends is left off: the shelf runs on.
+                if (keepWholeAtScreenEdges(x, 25) == x)
+                    polishBottle(g, x, shelfY - 32, 0.9, bottles[k % bottles.size()], k % 3 == 0);
         }
     }
     g.noLine();
+    // The glass hangs right of the pole: the right one stands in far enough to stay whole.
     lantern(c, 40, 230, 1.0);
-    lantern(c, 680, 230, 1.0);
+    lantern(c, 670, 230, 1.0);
     lantern(c, -260, 330, 1.2);
     lantern(c, 980, 330, 1.2);
     // The counter the hands rest on, below the shelves.
@@ -479,11 +482,13 @@ void screen(rt::Clip& c) {
     placeSymbol(c, "manicureNextBtn", "nextBtn", 645, 170);
     placeSymbol(c, "manicureHandBtn1", "handBtn1", 645, 310);
     placeSymbol(c, "manicureHandBtn2", "handBtn2", 645, 310);
-    // The finished look keeps its two buttons on the cushion, clear of the fingertips.
-    placeSymbol(c, "manicureBgBtn", "bgBtn", 645, 1045);
+    // The finished look keeps its two buttons side by side in the bottom-right corner,
+    // on the table below the wrists.
+    placeSymbol(c, "manicureBgBtn", "bgBtn", 515, 1180);
     placeSymbol(c, "manicureSaveBtn", "saveBtn", 645, 1180);
-    // Beside the menu bar, which the finished look shows in the corner.
-    placeSymbol(c, "manicureBackBtn", "manicureAnimBtn", 210, 170);
+    // In the corner while the menu bar is hidden; the finished look, which shows the bar
+    // there, moves it across to the right.
+    placeSymbol(c, "manicureBackBtn", "manicureAnimBtn", 75, 170);
     placeSymbol(c, names::MoreGamesSymbol, names::MoreGamesBtn, 645, 170);
     placeSymbol(c, names::MenuBarSymbol, names::MenuBarChild, 75, 170);
     placeSymbol(c, "blitzAnim", "blitzEfect", 0, 0);

@@ -11,7 +11,7 @@ inline constexpr int backdropCount = 5;
 // The scene is drawn at a smaller scale than the stage, so the figures stand whole at
 // their own scale 1 with room to grow; stickers are placed in scene units.
 inline constexpr double sceneX = 108, sceneY = 205, sceneScale = 0.7;
-inline constexpr double persX = 170, princeX = 610, figureY = 1250;
+inline constexpr double persX = 165, princeX = 560, figureY = 1250;
 inline constexpr double stripY = 1195;
 inline constexpr double stickerStep = 118;
 inline constexpr double thumbnailScale = 0.55;

@@ -8,6 +8,7 @@
 #include "art/ButtonArt.h"
 #include "art/Draw.h"
 #include "art/FairyLooks.h"
+#include "art/Landscape.h"
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
@@ -78,24 +79,14 @@ void glade(rt::Clip& c) {
     forestEdge(c, 660, 170, mix(violet, lilac, 0.4), 97);
     hills(c, 700, 36, tint(mint, 0.3), mix(mint, leaf, 0.5), 101);
     hills(c, 780, 26, tint(leaf, 0.4), leaf, 103);
-    {
-        auto& trees = addShape(c);
-        pineTree(trees, -140, 860, 420, mix(violet, mint, 0.4));
-        pineTree(trees, 870, 860, 440, mix(violet, mint, 0.4));
-        roundTree(trees, -360, 980, 460, mix(leaf, mint, 0.5));
-        roundTree(trees, 1080, 990, 460, mix(mint, lagoon, 0.3));
-        roundTree(trees, -260, 1400, 420, mix(leaf, lagoon, 0.3));
-        roundTree(trees, 990, 1420, 420, mix(leaf, mint, 0.4));
-    }
     meadowDetails(c, -600, 820, 1320, 1950, 110, 107);
+    // The spare room beside the glade is the village's edge, as on the hub: soft, in the
+    // palette, standing in front of the meadow and whole wherever a common screen ends.
+    villageOutskirts(c, 700, 780);
     moonbeam(c);
-    mushroom(c, -60, 1120, 1.0, raspberry, lemon);
-    mushroom(c, 790, 1110, 1.0, lagoon, mint);
-    mushroom(c, 20, 1290, 0.8, lilac, lavender);
-    mushroom(c, 700, 1300, 0.85, rose, lemon);
+    // Only a tall phone reaches down to this one; the stage's own corners stay clear for
+    // the name panel's buttons.
     mushroom(c, 360, 1400, 1.1, lemon, white);
-    lantern(c, -70, 910, 0.8);
-    lantern(c, 790, 910, 0.8);
     pedestal(c, 130, 1004, rose);
     pedestal(c, 360, 964, mint);
     pedestal(c, 590, 1004, lavender);

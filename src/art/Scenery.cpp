@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/Draw.h"
+#include "art/Landscape.h"
 #include "art/Palette.h"
 #include "art/SparkleArt.h"
 
@@ -171,10 +172,12 @@ void forestEdge(rt::Container& c, double baseY, double height, std::uint32_t ton
     Scatter s(seed);
     for (double x = deviceLeft + 40; x < deviceRight; x += s.range(70, 120)) {
         double h = height * s.range(0.7, 1.15), y = baseY + s.range(-12, 12);
+        // A tree halved where a common screen ends reads as a stray wedge, not as forest:
+        // each stands whole beside the edge instead (trees overlap in a forest anyway).
         if (s.next() < 0.55)
-            pineTree(g, x, y, h, mix(tone, lilac, s.range(0, 0.3)), true);
+            pineTree(g, keepWholeAtScreenEdges(x, 0.42 * h + 2), y, h, mix(tone, lilac, s.range(0, 0.3)), true);
         else
-            roundTree(g, x, y, h * 0.8, mix(tone, mint, s.range(0, 0.25)), true);
+            roundTree(g, keepWholeAtScreenEdges(x, 0.34 * h + 2), y, h * 0.8, mix(tone, mint, s.range(0, 0.25)), true);
     }
 }
 

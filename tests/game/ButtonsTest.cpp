@@ -116,3 +116,23 @@ TEST_F(Buttons, TheMoreGamesButtonAnswersAfterAMove) {
     ASSERT_EQ(game.trace.all("url").size(), opened + 1);
     EXPECT_EQ(game.trace.last("url").value("address", ""), Repository::MORE_GAMES_LINK);
 }
+
+// The title's privacy button keeps to the bottom-left corner on every shape: the
+// meadow below it on a tall phone, and the room beside it on a wide screen, stay empty.
+TEST(IntroLayout, ThePrivacyButtonSitsInTheBottomLeftCorner) {
+    struct Case {
+        int w, h;
+        double x, y;  // on the stage
+    };
+    for (const Case c : {Case{720, 1280, 70, 1210}, {1080, 2340, 70, 1210 + 140}, {1536, 2048, 70 - 120, 1210}}) {
+        rt::RuntimeConfig config;
+        config.deviceWidth = c.w;
+        config.deviceHeight = c.h;
+        test::GameSession game(config);
+        game.frames(2);
+        auto privacy = game.find("privacyBtn");
+        ASSERT_TRUE(privacy) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(privacy->x(), c.x) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(privacy->y(), c.y) << c.w << "x" << c.h;
+    }
+}

@@ -598,3 +598,47 @@ TEST_F(NailDesigner, HandsAndFingerWearTheChosenFairysSkin) {
 }
 
 }  // namespace
+
+// The finished look on a phone, a tall phone and a tablet: no button covers another or
+// a hand, and the back button returns to its corner with the hand.
+TEST(NailDesignerLayout, TheFinishedLooksButtonsStandApartAndClearOfTheHands) {
+    for (auto [w, h] : {std::pair{720, 1280}, {1080, 2340}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        rt::RuntimeConfig config;
+        config.deviceWidth = w;
+        config.deviceHeight = h;
+        test::GameSession game(config);
+        game.tap("playBtn");
+        game.frames(90);
+        game.tap("manicureBtn");
+        game.frames(90);
+        game.tap("manicureBtn");
+        game.frames(90);
+        auto screen = std::dynamic_pointer_cast<game::manicureScreen>(game.find("manicureScreen"));
+        ASSERT_TRUE(screen);
+        auto back = screen->childByName("manicureAnimBtn");
+        const rt::Point home{back->x(), back->y()};
+        game.tap("nextBtn");
+        ASSERT_EQ(screen->manicureState, "done");
+        auto bar = std::dynamic_pointer_cast<rt::Container>(screen->childByName("menuButtons"));
+        std::vector<std::pair<std::string, rt::Rect>> buttons;
+        for (const char* name : {"manicureAnimBtn", "moreGamesBtn", "saveBtn", "bgBtn"})
+            buttons.emplace_back(name, screen->childByName(name)->bounds());
+        for (const char* name : {"menuBtn", "backBtn"}) buttons.emplace_back(name, bar->findByName(name)->bounds());
+        auto overlap = [](const rt::Rect& a, const rt::Rect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(overlap(buttons[i].second, buttons[j].second))
+                    << buttons[i].first << " and " << buttons[j].first;
+        for (const char* hand : {"pers1", "pers2"})
+            for (const char* name : {"saveBtn", "bgBtn"})
+                EXPECT_FALSE(overlap(screen->childByName(hand)->bounds(), screen->childByName(name)->bounds()))
+                    << name << " on " << hand;
+        game.tap("manicureAnimBtn");
+        EXPECT_EQ(screen->manicureState, "game");
+        EXPECT_DOUBLE_EQ(back->x(), home.x);
+        EXPECT_DOUBLE_EQ(back->y(), home.y);
+    }
+}

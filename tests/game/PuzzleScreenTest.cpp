@@ -78,6 +78,32 @@ TEST_F(Puzzle, AGameOpensWithItsIntroductionAndThePiecesInTheTray) {
     EXPECT_FALSE(session.find("firstImage"));
 }
 
+// Every picture's five pieces side by side in the tray, never overlapping, so a
+// child sees each whole and picks the one she means; lifted, a piece is full size
+// again, and back in the tray it is as small as its neighbours.
+TEST_F(Puzzle, TrayPiecesNeverOverlapAndALiftedPieceIsFullSize) {
+    startPlaying();
+    for (int level = 1; level <= 3; ++level) {
+        for (int i = 1; i < 5; ++i) {
+            auto left = piece(i)->bounds(), right = piece(i + 1)->bounds();
+            EXPECT_LT(left.x + left.width, right.x) << "level " << level << ", pieces " << i << " and " << i + 1;
+        }
+        if (level == 3) break;
+        solveLevel();
+        session.frames(62);
+        session.tap("nextGameBtn");
+        session.frames(3);
+    }
+    auto p = piece(4);
+    const double trayWidth = p->bounds().width;
+    holdOff(4, 40, 40);
+    EXPECT_GT(p->bounds().width, trayWidth * 1.3);
+    release();
+    EXPECT_DOUBLE_EQ(p->bounds().width, trayWidth);
+    place(4);
+    EXPECT_GT(p->bounds().width, trayWidth * 1.3);
+}
+
 TEST_F(Puzzle, TheBackKeyClosesTheIntroduction) {
     session.rearmBack();
     session.back();

@@ -6,6 +6,7 @@
 #include "com/data/SetupPersData.h"
 #include "com/sounds/FxSound.h"
 #include "com/sounds/MusicSound.h"
+#include "com/utils/BasicButon.h"
 #include "runtime/Runtime.h"
 #include "tranzitionAnim.h"
 
@@ -16,9 +17,14 @@ introScreen::introScreen(ScreenRoutes routes) : GameScreen(art::names::IntroSymb
 void introScreen::setUp() {
     Repository::GAME_STATE = state::IntroScreen;
     taps_ = on(rt::events::Click, [this](rt::Event& e) { onTap(e); });
-    if (auto privacy = childByName(art::names::PrivacyBtn))
+    if (auto privacy = childByName(art::names::PrivacyBtn)) {
         handles += privacy->on(rt::events::Click,
                                [](rt::Event&) { rt::services().urls->open(Repository::PRIVACY_POLICY_LINK); });
+        // The privacy button is spared the buttons' own move to the screen's edge; on the
+        // title it still belongs in its corner, as the sound and more-games buttons sit in
+        // theirs, or a tall phone or a wide screen leaves it floating in the meadow.
+        autoArrangeButtons(*privacy, false);
+    }
     SetupPersData::setupPers();
     try {
         FxSound::PlaySound("gameSoundMp3");

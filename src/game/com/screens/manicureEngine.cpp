@@ -299,6 +299,7 @@ void manicureEngine::activateDoneMenu() {
             nl->setScale(doneNails[n - 1].scale);
         }
     }
+    doneShown();
 }
 
 void manicureEngine::manageSliderIn(const std::string& buttonName) {

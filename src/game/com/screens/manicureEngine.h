@@ -89,6 +89,8 @@ protected:
     // The done-mode buttons, which the screen answers.
     virtual void savePressed() {}
     virtual void changeBg() {}
+    // The finished look has just been shown, for the screen to lay its buttons out.
+    virtual void doneShown() {}
 
 private:
     void setUpNails();

@@ -22,6 +22,9 @@ manicureScreen::manicureScreen(ScreenRoutes routes) : manicureEngine("manicureSc
     for (const char* moved : {"sliderZoomOut", "sliderZoomIn", "slider", "sliderMask", "sliderSecound"})
         if (auto o = named(moved)) o->setY(o->y() + offset);
     show("menuButtons", false);
+    // The background button stands beside the save button in the finished look, so it
+    // goes with it to the screen's bottom edge (it is spared the buttons' own move).
+    if (auto bg = named("bgBtn")) autoArrangeButtons(*bg, false);
     // The light burst is only light: taps during its fade reach the buttons below.
     if (auto blitz = child<rt::Container>("blitzEfect")) {
         blitz->setMouseEnabled(false);
@@ -63,11 +66,23 @@ void manicureScreen::manicureAnimClicked() {
             });
     } else if (manicureState == DoneMode) {
         activaeManicure();
+        if (auto back = named("manicureAnimBtn"); back && backHome_) back->setPosition(backHome_->x, backHome_->y);
     } else {
         activateNormalMode();
     }
     show("moreGamesBtn", false);
     show("menuButtons", false);
+}
+
+void manicureScreen::doneShown() {
+    // The finished look shows the menu bar in the top-left corner, where the back button
+    // would crowd it: the back button takes the hand switch's place, under the top-right
+    // button, as the menu's own back button stands under the menu.
+    auto back = named("manicureAnimBtn");
+    auto handSwitch = named("handBtn1");
+    if (!back || !handSwitch) return;
+    if (!backHome_) backHome_ = rt::Point{back->x(), back->y()};
+    back->setPosition(handSwitch->x(), handSwitch->y());
 }
 
 void manicureScreen::backClicked() {

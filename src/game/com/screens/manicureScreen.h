@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "LibraryCheck.h"
 #include "com/screens/manicureEngine.h"
@@ -35,6 +36,7 @@ public:
 protected:
     void savePressed() override;
     void changeBg() override;
+    void doneShown() override;
 
 private:
     void setUp() override;
@@ -46,6 +48,8 @@ private:
     rt::Handle backBtn_, animBtn_, blitzDone_;
     std::unique_ptr<SavedNotice> notice_;
     bool leaving_ = false;
+    // Where the back button stands in hand and nail mode (the finished look moves it).
+    std::optional<rt::Point> backHome_;
 };
 
 }  // namespace game

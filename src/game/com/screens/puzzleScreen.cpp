@@ -13,6 +13,10 @@ namespace game {
 
 namespace {
 constexpr int PieceCount = 5;
+// The tray holds its pieces 110 units apart, but a piece with its knobs is almost half as
+// wide again as that: shown smaller there, no two touch, so each can be seen and picked.
+// A piece takes its full size when lifted, and keeps it in its place in the picture.
+constexpr double TrayScale = 0.7;
 std::string pieceName(int i) { return "piece" + std::to_string(i); }
 }  // namespace
 
@@ -78,6 +82,7 @@ void puzzleScreen::layOutLevel() {
         piece->setNumber("ix", piece->x());
         piece->setNumber("iy", piece->y());
         piece->setPosition(Repository::distanceBetwenElements * i, Repository::puzzlePozY);
+        piece->setScale(TrayScale);
         piece->setNumber("mx", piece->x());
         piece->setNumber("my", piece->y());
         std::weak_ptr<rt::DisplayObject> weak = piece;
@@ -97,6 +102,7 @@ void puzzleScreen::closeFirstImage() {
 void puzzleScreen::pressPiece(const std::shared_ptr<rt::DisplayObject>& piece) {
     if (dragged_.lock() || !myPuzzleGame) return;
     myPuzzleGame->bringToTop(piece.get());
+    piece->setScale(1);
     auto& stage = rt::stage();
     diffX = piece->x() - stage.pointerX();
     diffY = piece->y() - stage.pointerY();
@@ -130,10 +136,14 @@ void puzzleScreen::stopFollowing() {
     dragged_.reset();
 }
 
-void puzzleScreen::backToTray(rt::DisplayObject& piece) { piece.setPosition(piece.number("mx"), piece.number("my")); }
+void puzzleScreen::backToTray(rt::DisplayObject& piece) {
+    piece.setPosition(piece.number("mx"), piece.number("my"));
+    piece.setScale(TrayScale);
+}
 
 void puzzleScreen::placePiece(rt::DisplayObject& piece) {
     piece.setPosition(piece.number("ix"), piece.number("iy"));
+    piece.setScale(1);
     for (int i = 1; i <= PieceCount && i <= int(piecePresses_.size()); ++i)
         if (piece.name() == pieceName(i)) piecePresses_[i - 1].reset();
     piece.setFlag("placed", true);
