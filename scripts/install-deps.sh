@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config clang-format python3
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev nlohmann-json3-dev
+  libpng-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   clang libclang-rt-dev)  # clang and its libFuzzer: the fuzz targets
