@@ -59,7 +59,51 @@ std::size_t RasterCache::SpriteHash::operator()(const SpriteKey& k) const {
     return h;
 }
 
+// A picture of some content at one step of scale and skew, shared by every object
+// showing that content under a changing transform.
+struct RasterCache::Step {
+    cairo_surface_t* surface = nullptr;
+    Matrix made;  // local units to the picture's pixels
+    int width = 0, height = 0;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+std::size_t RasterCache::StepHash::operator()(const StepKey& k) const {
+    std::size_t h = std::size_t(k.content) ^ std::size_t(k.slot);
+    for (double v : {k.scaleX, k.scaleY, k.skew, k.phaseX, k.phaseY})
+        h = (h ^ std::hash<double>{}(v)) * 0x100000001B3ull;
+    return h;
+}
+
 namespace {
+// Steps of scale for art whose transform keeps changing. The picture nearest the
+// scale shown is blitted at most 12% bigger or smaller, which a smooth filter does
+// without visible blur while the art moves; finer steps would cost a flap of the
+// wings or a fairy stepping forward more new pictures than they save.
+constexpr double kScaleStep = 1.25;
+// Skew (a turned child inside a parent squeezed on one axis) in steps of 1/8.
+constexpr double kSkewSteps = 8;
+// Pictures unused for this many frames make room for new ones; the others stay,
+// so a repeating motion bigger than the budget keeps part of its steps instead of
+// making every one again.
+constexpr std::uint64_t kStepRecent = 15;
+
+// A linear transform as a turn times [sx k; 0 sy]; sy is negative when flipped.
+struct Shear {
+    double sx, sy, k;
+};
+Shear shearOf(double a, double b, double c, double d) {
+    double sx = std::hypot(a, b);
+    return {sx, (a * d - b * c) / sx, (a * c + b * d) / sx};
+}
+
+// An axis that kept its scale since last frame (the height of wings flapping
+// sideways) is drawn exactly, not stepped: only what changes is resampled.
+bool kept(double now, double before) { return std::abs(now - before) <= 1e-9 * std::max(1.0, std::abs(now)); }
+double exactly(double v) { return std::round(v * (1 << 20)) / (1 << 20); }
+double stepped(double s) { return std::pow(kScaleStep, std::round(std::log(s) / std::log(kScaleStep))); }
+
 // Transparent border: a smooth blit fades out at the edge, and miter tips a little
 // beyond the bounds of the path still show.
 constexpr int kPad = 4;
@@ -158,7 +202,105 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
     return true;
 }
 
+void RasterCache::dropSteps(std::uint64_t olderThan) {
+    for (auto it = steps_.begin(); it != steps_.end();) {
+        if (frame_ - it->second.lastUsed <= olderThan) {
+            ++it;
+            continue;
+        }
+        cairo_surface_destroy(it->second.surface);
+        stepBytes_ -= it->second.bytes;
+        it = steps_.erase(it);
+    }
+}
+
+bool RasterCache::roomForStep(std::size_t bytes) {
+    const std::size_t budget = byteBudget_ / 4;
+    if (bytes > budget / 2) return false;
+    while (stepBytes_ + bytes > budget) {
+        auto oldest = steps_.end();
+        for (auto it = steps_.begin(); it != steps_.end(); ++it)
+            if (oldest == steps_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest == steps_.end() || frame_ - oldest->second.lastUsed < kStepRecent) return false;
+        cairo_surface_destroy(oldest->second.surface);
+        stepBytes_ -= oldest->second.bytes;
+        steps_.erase(oldest);
+    }
+    return true;
+}
+
+bool RasterCache::drawStepped(cairo_t* cr, std::uint64_t contentKey, int slot, const Matrix& m, const Matrix& before,
+                              double alpha, const Rect& localBounds, const Rect& area,
+                              const std::function<void(cairo_t*)>& paint) {
+    // The turn is left to the blit (a smooth filter turns a picture as well at any
+    // angle); scale and skew are stepped where they change.
+    if (!m.invertible() || !(std::hypot(m.a, m.b) > 0)) return false;
+    Shear now = shearOf(m.a, m.b, m.c, m.d), was = shearOf(before.a, before.b, before.c, before.d);
+    double sy = std::abs(now.sy);
+    bool keptX = kept(now.sx, was.sx), keptY = kept(now.sy, was.sy);
+    double qy = keptY ? exactly(sy) : stepped(sy);
+    StepKey key{contentKey,
+                slot,
+                keptX ? exactly(now.sx) : stepped(now.sx),
+                qy,
+                kept(now.k, was.k) ? exactly(now.k) : std::round(now.k / qy * kSkewSteps) / kSkewSteps * qy,
+                0,
+                0};
+    // Unturned, an axis drawn exactly is also placed at the same sub-pixel phase as
+    // the art, so that the blit samples its pixels where they are: crisp along it.
+    bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    auto phase = [](double t) { return std::round((t - std::floor(t)) * 128) / 128; };
+    if (upright && keptX) key.phaseX = phase(m.tx);
+    if (upright && keptY) key.phaseY = phase(m.ty);
+    auto it = steps_.find(key);
+    if (it == steps_.end()) {
+        Matrix made{key.scaleX, 0, key.skew, key.scaleY, 0, 0};
+        if (!made.invertible()) return false;
+        PixelBox box = roundOut(made.applyToRect(localBounds));
+        box = {box.left - kPad, box.top - kPad, box.right + kPad + 1, box.bottom + kPad + 1};
+        int w = box.right - box.left, h = box.bottom - box.top;
+        // Content far bigger than the screen (a zoom into a scene) is drawn directly.
+        if (box.empty() || double(w) * h > 2 * area.width * area.height) return false;
+        std::size_t bytes = std::size_t(w) * h * 4;
+        if (!roomForStep(bytes)) return false;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return false;
+        }
+        made.tx = key.phaseX - box.left, made.ty = key.phaseY - box.top;
+        cairo_t* rc = cairo_create(surface);
+        cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
+        cairo_set_matrix(rc, &cm);
+        paint(rc);
+        cairo_destroy(rc);
+        cairo_surface_flush(surface);
+        it = steps_.emplace(key, Step{surface, made, w, h, bytes, frame_}).first;
+        stepBytes_ += bytes;
+        ++stepsMade_;
+    }
+    Step& st = it->second;
+    st.lastUsed = frame_;
+    // The picture's pixels to the device: back to local units, then through m.
+    Matrix toDevice = m * st.made.inverted();
+    cairo_save(cr);
+    cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, st.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    softened_.push_back(toDevice.applyToRect({0, 0, double(st.width), double(st.height)}));
+    return true;
+}
+
 void RasterCache::clear() {
+    for (auto& [_, st] : steps_) cairo_surface_destroy(st.surface);
+    steps_.clear();
+    stepBytes_ = 0;
     for (auto& [_, sp] : sprites_) cairo_surface_destroy(sp.surface);
     sprites_.clear();
     spriteBytes_ = 0;
@@ -194,6 +336,7 @@ void RasterCache::beginFrame() {
         }
     }
     dropSprites(std::uint64_t(keepFrames_));
+    dropSteps(std::uint64_t(keepFrames_));
     for (auto it = pictures_.begin(); it != pictures_.end();)
         it = it->second.expired() ? pictures_.erase(it) : std::next(it);
     // A look not recorded last frame belongs to an object no longer drawn, maybe gone.
@@ -221,7 +364,7 @@ void RasterCache::evictFor(std::size_t wanted) {
 
 bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
                        double alpha, const Rect& localBounds, const Rect& area,
-                       const std::function<void(cairo_t*)>& paint, int slot, bool provenSteady) {
+                       const std::function<void(cairo_t*)>& paint, int slot, bool provenSteady, bool resample) {
     if (localBounds.empty()) return true;  // nothing to draw
     Rect device = m.applyToRect(localBounds);
     Rect visible = device.intersected(area);
@@ -236,12 +379,17 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     }
     e.lastUsed = frame_;
 
-    bool sameKey = e.seen && e.contentKey == contentKey && sameLinear(e.a, e.b, e.c, e.d, m);
-    if (!sameKey) {
+    bool sameContent = e.seen && e.contentKey == contentKey;
+    if (!sameContent || !sameLinear(e.a, e.b, e.c, e.d, m)) {
+        Matrix before{e.a, e.b, e.c, e.d, 0, 0};
         release(e);
         e.contentKey = contentKey;
         e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d;
         e.seen = true;
+        // The same content under a new scale or turn: most likely a tween, which
+        // will change it again next frame. Once it rests, the exact picture follows.
+        if (sameContent && resample && drawStepped(cr, contentKey, slot, m, before, alpha, localBounds, area, paint))
+            return true;
         if (!provenSteady) return false;
     }
 

@@ -106,7 +106,7 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
                 cairo_get_matrix(target, &cm);
                 drawBitmap(target, b, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}, 1);
             };
-            if (pass.cache->draw(cr, o, key, m, alpha, o.contentBounds(), pass.area, paint)) return;
+            if (pass.cache->draw(cr, o, key, m, alpha, o.contentBounds(), pass.area, paint, 0, false, false)) return;
             if (pass.cache->drawTurning(cr, data, b.smoothing(), m, alpha)) return;
         }
         drawBitmap(cr, b, m, alpha);

@@ -1,0 +1,139 @@
+// Art whose scale or turn keeps changing (wings flapping, a fairy stepping forward,
+// a spinning star) is blitted from pictures made at steps of scale, shared by every
+// object showing the same content, and drawn exactly again once it rests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderTestPixels.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/library/Library.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
+
+using namespace rt;
+
+namespace {
+
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(720, 1280);
+    cairo_surface_t* cached = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    Library lib;
+    Scene() {
+        stage->setDeviceSize(360, 640);
+        // A pair of wings: two outlined, layered petals.
+        lib.defineArt("wings", [](Clip& c) {
+            for (int side : {-1, 1}) {
+                auto petal = std::make_shared<Shape>();
+                petal->graphics()
+                    .lineStyle(5, 0x6B3B7A)
+                    .beginFill(side < 0 ? 0xB8E6FF : 0xF7A8C8)
+                    .drawEllipse(side < 0 ? -150 : 10, -90, 140, 180)
+                    .endFill();
+                c.addChild(petal);
+            }
+        });
+    }
+    ~Scene() {
+        cairo_surface_destroy(cached);
+        cairo_surface_destroy(direct);
+    }
+    std::shared_ptr<Clip> wings(double x, double y) {
+        auto w = lib.create("wings");
+        w->setPosition(x, y);
+        stage->addChild(w);
+        return w;
+    }
+    void frame(RasterCache& cache) {
+        Renderer::renderStage(*stage, cached, &cache);
+        Renderer::renderStage(*stage, direct);
+    }
+};
+
+// A beat of the wings: folding to half their width and opening again, over 30 frames.
+double flap(int f) { return 0.75 + 0.25 * std::cos(f * M_PI / 15); }
+
+}  // namespace
+
+TEST(RenderStepCache, FlappingWingsShareSteppedPicturesAndSharpenAtRest) {
+    // How many pictures a number of pairs flapping together make over two beats.
+    auto picturesMade = [](int pairs, int& afterFirstBeat) {
+        Scene s;
+        std::vector<std::shared_ptr<Clip>> all;
+        for (int i = 0; i < pairs; ++i) all.push_back(s.wings(200 + 320 * (i % 2), 250 + 400 * (i / 2)));
+        RasterCache cache;
+        for (int f = 0; f < 60; ++f) {
+            for (auto& w : all) w->setScaleX(flap(f));
+            s.frame(cache);
+            EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+            if (f == 29) afterFirstBeat = int(cache.stepsMade());
+        }
+        return int(cache.stepsMade());
+    };
+    int oneFirst = 0, fourFirst = 0;
+    int one = picturesMade(1, oneFirst), four = picturesMade(4, fourFirst);
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(one, oneFirst) << "the second beat draws from the first one's pictures";
+    EXPECT_EQ(four, one) << "look-alike wings share their pictures";
+
+    // Folded part way and left there: the next frame draws them exactly.
+    Scene s;
+    auto w = s.wings(360, 640);
+    RasterCache cache;
+    for (int f = 0; f < 8; ++f) w->setScaleX(flap(f)), s.frame(cache);
+    EXPECT_GT(cache.stepPictures(), 0u);
+    EXPECT_FALSE(cache.softened().empty());
+    s.frame(cache);
+    EXPECT_LE(pixels::largestDifference(s.cached, s.direct), 2);
+}
+
+// Wings flap sideways only: their height is drawn exactly, at its own sub-pixel
+// place, so horizontal edges stay as crisp as the drawing's.
+TEST(RenderStepCache, AnAxisThatKeepsItsScaleIsNotResampled) {
+    Scene s;
+    auto bar = std::make_shared<Shape>();
+    bar->graphics().beginFill(0x6B3B7A).drawRect(-200, 0, 400, 61.4).endFill();
+    bar->setPosition(360, 300.3);
+    s.stage->addChild(bar);
+    RasterCache cache;
+    for (int f = 0; f < 12; ++f) {
+        bar->setScaleX(flap(f));
+        s.frame(cache);
+        for (int y = 140; y < 190; ++y)
+            EXPECT_TRUE(pixels::near(pixels::at(s.cached, 180, y), pixels::at(s.direct, 180, y), 2)) << f << " " << y;
+    }
+    EXPECT_GT(cache.stepPictures(), 0u);
+}
+
+// Only turning, art keeps its scale: one picture serves every angle.
+TEST(RenderStepCache, TurningArtIsBlittedFromOnePicture) {
+    Scene s;
+    auto star = s.wings(360, 640);
+    RasterCache cache;
+    for (int f = 0; f < 20; ++f) {
+        star->setRotation(f * 7.5);
+        s.frame(cache);
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+    }
+    EXPECT_EQ(cache.stepsMade(), 1u);
+}
+
+// Growing without end (a zoom that never stops) makes a new step now and then, but
+// the pictures kept stay within their share of the budget, and what does not fit
+// is drawn directly, never wrongly.
+TEST(RenderStepCache, ALongTweenStaysWithinItsShareOfTheBudget) {
+    Scene s;
+    auto w = s.wings(360, 640);
+    const std::size_t budget = std::size_t(2) << 20;
+    RasterCache cache(budget);
+    for (int f = 0; f < 90; ++f) {
+        w->setScale(0.2 * std::pow(1.04, f));
+        s.frame(cache);
+        EXPECT_LE(cache.stepBytes(), budget / 4) << f;
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+    }
+    EXPECT_GT(cache.stepsMade(), 3u);
+}
