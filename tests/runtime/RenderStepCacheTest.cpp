@@ -137,3 +137,70 @@ TEST(RenderStepCache, ALongTweenStaysWithinItsShareOfTheBudget) {
     }
     EXPECT_GT(cache.stepsMade(), 3u);
 }
+
+// Many pieces nudged bigger at once, then left: none is made anew for the nudge
+// (each is drawn from its picture at rest, near enough), and a frame makes only so
+// many exact pictures, the rest standing in from their last ones, until all are
+// exact a few frames later.
+TEST(RenderStepCache, PiecesComingToRestAreMadeExactOverAFewFrames) {
+    Scene s;
+    std::vector<std::shared_ptr<Clip>> all;
+    std::vector<std::shared_ptr<Shape>> pauses;
+    for (int i = 0; i < 8; ++i) {
+        all.push_back(s.wings(180 + 360 * (i % 2), 160 + 300 * (i / 2)));
+        // Each its own drawing, so that none shares another's pictures.
+        auto dot = std::make_shared<Shape>();
+        dot->graphics().beginFill(0x3FB8AF).drawCircle(-20 + i * 5, 0, 12).endFill();
+        all.back()->addChild(dot);
+        // A pause that keeps changing, so each piece is kept on its own, not in a run.
+        pauses.push_back(std::make_shared<Shape>());
+        s.stage->addChild(pauses.back());
+    }
+    RasterCache cache;
+    auto frame = [&] {
+        for (auto& p : pauses) p->setRotation(p->rotation() + 1);
+        s.frame(cache);
+    };
+    for (int f = 0; f < 3; ++f) frame();
+    ASSERT_LE(pixels::largestDifference(s.cached, s.direct), 2);
+
+    for (auto& w : all) w->setScale(1.05);
+    frame();
+    EXPECT_EQ(cache.stepsMade(), 0u);
+    EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0);
+
+    int frames = 0;
+    bool wasPartly = false;
+    do {
+        frame();
+        wasPartly = wasPartly || pixels::largestDifference(s.cached, s.direct) > 2;
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0);
+    } while (cache.approximate() && ++frames < 20);
+    EXPECT_TRUE(wasPartly) << "the frame after the nudge made every picture";
+    EXPECT_LT(frames, 20);
+    EXPECT_LE(pixels::largestDifference(s.cached, s.direct), 2);
+}
+
+// A picture saved mid-flap, through the screen's cache, is drawn exactly: stepped
+// pictures serve the screen only.
+TEST(RenderStepCache, ACaptureThroughTheCacheIsExact) {
+    Scene s;
+    auto w = s.wings(360, 640);
+    RasterCache cache;
+    for (int f = 0; f < 6; ++f) w->setScaleX(flap(f)), s.frame(cache);
+    auto shot = [&](RasterCache* c) {
+        cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+        cairo_t* cr = cairo_create(out);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        w->setScaleX(flap(7));
+        Renderer::renderContent(cr, *s.stage, Matrix::scaling(0.5, 0.5), c);
+        cairo_destroy(cr);
+        return out;
+    };
+    cairo_surface_t* cached = shot(&cache);
+    cairo_surface_t* direct = shot(nullptr);
+    EXPECT_LE(pixels::largestDifference(cached, direct), 2);
+    cairo_surface_destroy(cached);
+    cairo_surface_destroy(direct);
+}

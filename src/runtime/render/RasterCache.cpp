@@ -41,6 +41,11 @@ struct RasterCache::Entry {
     bool coversAll = false;         // the whole content is in the raster, not only what showed
     double lastTx = 0, lastTy = 0;  // translation it was last drawn at
     std::uint64_t lastUsed = 0;
+    // The last whole picture it was drawn from, and how it was made (local units to
+    // its pixels): drawn from again, a little off, when a frame has no time to make
+    // the one it needs.
+    std::shared_ptr<Picture> last;
+    Matrix lastMade;
 };
 
 struct RasterCache::Sprite {
@@ -62,10 +67,8 @@ std::size_t RasterCache::SpriteHash::operator()(const SpriteKey& k) const {
 // A picture of some content at one step of scale and skew, shared by every object
 // showing that content under a changing transform.
 struct RasterCache::Step {
-    cairo_surface_t* surface = nullptr;
+    std::shared_ptr<Picture> picture;
     Matrix made;  // local units to the picture's pixels
-    int width = 0, height = 0;
-    std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
 };
 
@@ -84,6 +87,15 @@ namespace {
 constexpr double kScaleStep = 1.25;
 // Skew (a turned child inside a parent squeezed on one axis) in steps of 1/8.
 constexpr double kSkewSteps = 8;
+// New pictures a frame may make, in pixels, as a share of the screen's: past it,
+// art that was drawn before is drawn once more from its last picture, a little off
+// in scale, and made anew in a later frame. A fairy that stops growing sharpens a
+// frame or two later rather than making the frame it stops in late.
+constexpr double kMadePerFrame = 0.15;
+// How far off the last picture may be in scale to stand in: as far as a step
+// is anyway, or, in a busy frame, a little further.
+const double kStandInScale = std::sqrt(kScaleStep);
+constexpr double kBusyStandInScale = 1.5;
 // Pictures unused for this many frames make room for new ones; the others stay,
 // so a repeating motion bigger than the budget keeps part of its steps instead of
 // making every one again.
@@ -203,35 +215,56 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
 }
 
 void RasterCache::dropSteps(std::uint64_t olderThan) {
-    for (auto it = steps_.begin(); it != steps_.end();) {
-        if (frame_ - it->second.lastUsed <= olderThan) {
-            ++it;
-            continue;
-        }
-        cairo_surface_destroy(it->second.surface);
-        stepBytes_ -= it->second.bytes;
-        it = steps_.erase(it);
-    }
+    for (auto it = steps_.begin(); it != steps_.end();)
+        it = frame_ - it->second.lastUsed > olderThan ? steps_.erase(it) : std::next(it);
+}
+
+bool RasterCache::busy(std::size_t pixels, const Rect& area) const {
+    return madePixels_ > 0 && double(madePixels_ + pixels) > kMadePerFrame * area.width * area.height;
+}
+
+void RasterCache::blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha) {
+    cairo_save(cr);
+    cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, p.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    softened_.push_back(toDevice.applyToRect({0, 0, double(p.width), double(p.height)}));
+}
+
+bool RasterCache::drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha, double within) {
+    if (!e.last) return false;
+    // The last picture's pixels to the device: back to local units, then through m.
+    Matrix toDevice = m * e.lastMade.inverted();
+    Shear off = shearOf(toDevice.a, toDevice.b, toDevice.c, toDevice.d);
+    for (double s : {off.sx, std::abs(off.sy)})
+        if (!(s <= within && s >= 1 / within)) return false;
+    if (std::abs(off.k) > 0.5 / kSkewSteps * std::abs(off.sy)) return false;
+    blit(cr, *e.last, toDevice, alpha);
+    return true;
 }
 
 bool RasterCache::roomForStep(std::size_t bytes) {
     const std::size_t budget = byteBudget_ / 4;
     if (bytes > budget / 2) return false;
+    // Pictures an entry still holds as its last count until it lets go.
     while (stepBytes_ + bytes > budget) {
         auto oldest = steps_.end();
         for (auto it = steps_.begin(); it != steps_.end(); ++it)
             if (oldest == steps_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
         if (oldest == steps_.end() || frame_ - oldest->second.lastUsed < kStepRecent) return false;
-        cairo_surface_destroy(oldest->second.surface);
-        stepBytes_ -= oldest->second.bytes;
         steps_.erase(oldest);
     }
     return true;
 }
 
-bool RasterCache::drawStepped(cairo_t* cr, std::uint64_t contentKey, int slot, const Matrix& m, const Matrix& before,
-                              double alpha, const Rect& localBounds, const Rect& area,
-                              const std::function<void(cairo_t*)>& paint) {
+bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
+                              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint) {
     // The turn is left to the blit (a smooth filter turns a picture as well at any
     // angle); scale and skew are stepped where they change.
     if (!m.invertible() || !(std::hypot(m.a, m.b) > 0)) return false;
@@ -239,7 +272,7 @@ bool RasterCache::drawStepped(cairo_t* cr, std::uint64_t contentKey, int slot, c
     double sy = std::abs(now.sy);
     bool keptX = kept(now.sx, was.sx), keptY = kept(now.sy, was.sy);
     double qy = keptY ? exactly(sy) : stepped(sy);
-    StepKey key{contentKey,
+    StepKey key{e.contentKey,
                 slot,
                 keptX ? exactly(now.sx) : stepped(now.sx),
                 qy,
@@ -261,6 +294,10 @@ bool RasterCache::drawStepped(cairo_t* cr, std::uint64_t contentKey, int slot, c
         int w = box.right - box.left, h = box.bottom - box.top;
         // Content far bigger than the screen (a zoom into a scene) is drawn directly.
         if (box.empty() || double(w) * h > 2 * area.width * area.height) return false;
+        // The picture it was drawn from last is as good as a new step while near
+        // enough; a busy frame takes it from a little further.
+        if (drawLast(cr, e, m, alpha, kStandInScale)) return true;
+        if (busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
         std::size_t bytes = std::size_t(w) * h * 4;
         if (!roomForStep(bytes)) return false;
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -275,45 +312,47 @@ bool RasterCache::drawStepped(cairo_t* cr, std::uint64_t contentKey, int slot, c
         paint(rc);
         cairo_destroy(rc);
         cairo_surface_flush(surface);
-        it = steps_.emplace(key, Step{surface, made, w, h, bytes, frame_}).first;
+        auto p = std::make_shared<Picture>();
+        p->surface = surface, p->bytes = bytes, p->total = &stepBytes_, p->width = w, p->height = h;
+        it = steps_.emplace(key, Step{p, made, frame_}).first;
         stepBytes_ += bytes;
+        madePixels_ += std::size_t(w) * h;
         ++stepsMade_;
     }
     Step& st = it->second;
     st.lastUsed = frame_;
-    // The picture's pixels to the device: back to local units, then through m.
-    Matrix toDevice = m * st.made.inverted();
-    cairo_save(cr);
-    cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
-    cairo_set_matrix(cr, &cm);
-    cairo_set_source_surface(cr, st.surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    if (alpha < 1)
-        cairo_paint_with_alpha(cr, alpha);
-    else
-        cairo_paint(cr);
-    cairo_restore(cr);
-    softened_.push_back(toDevice.applyToRect({0, 0, double(st.width), double(st.height)}));
+    e.last = st.picture, e.lastMade = st.made;
+    blit(cr, *st.picture, m * st.made.inverted(), alpha);
     return true;
 }
 
 void RasterCache::clear() {
-    for (auto& [_, st] : steps_) cairo_surface_destroy(st.surface);
-    steps_.clear();
-    stepBytes_ = 0;
     for (auto& [_, sp] : sprites_) cairo_surface_destroy(sp.surface);
     sprites_.clear();
     spriteBytes_ = 0;
     for (auto& [_, e] : entries_) release(e);
     entries_.clear();
     pictures_.clear();
+    steps_.clear();
     looks_.clear();
     bytes_ = 0;
+    stepBytes_ = 0;
 }
 
 void RasterCache::release(Entry& e) {
+    dropPicture(e);
+    e.last.reset();
+}
+
+void RasterCache::dropPicture(Entry& e) {
     e.picture.reset();
     e.surface = nullptr;
+}
+
+void RasterCache::keepAsLast(Entry& e) {
+    if (!e.picture || !e.coversAll) return;
+    e.last = e.picture;
+    e.lastMade = {e.a, e.b, e.c, e.d, e.tx - e.left, e.ty - e.top};
 }
 
 std::size_t RasterCache::pictures() const {
@@ -327,6 +366,7 @@ std::size_t RasterCache::pictures() const {
 void RasterCache::beginFrame() {
     ++frame_;
     softened_.clear();
+    madePixels_ = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > std::uint64_t(keepFrames_)) {
             release(it->second);
@@ -382,13 +422,15 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     bool sameContent = e.seen && e.contentKey == contentKey;
     if (!sameContent || !sameLinear(e.a, e.b, e.c, e.d, m)) {
         Matrix before{e.a, e.b, e.c, e.d, 0, 0};
-        release(e);
+        keepAsLast(e);
+        dropPicture(e);
+        if (!sameContent) e.last.reset();
         e.contentKey = contentKey;
         e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d;
         e.seen = true;
         // The same content under a new scale or turn: most likely a tween, which
         // will change it again next frame. Once it rests, the exact picture follows.
-        if (sameContent && resample && drawStepped(cr, contentKey, slot, m, before, alpha, localBounds, area, paint))
+        if (sameContent && resample && drawStepped(cr, e, slot, m, before, alpha, localBounds, area, paint))
             return true;
         if (!provenSteady) return false;
     }
@@ -399,7 +441,7 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     e.lastTx = m.tx, e.lastTy = m.ty;
     // A smooth blit between whole pixels softens edges a little: fine while moving,
     // but once the object has come to rest its raster is made again, exactly.
-    if (e.surface && between && atRest) release(e);
+    if (e.surface && between && atRest) keepAsLast(e), dropPicture(e);
     if (e.surface && !e.coversAll) {
         // Only what showed was kept: the part showing now must lie inside it.
         PixelBox need = roundOut(visible);
@@ -431,6 +473,8 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             int w = box.right - box.left, h = box.bottom - box.top;
             std::size_t need = std::size_t(w) * h * 4;
             if (box.empty() || need > byteBudget_ / 4) return false;
+            if (resample && busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
+            madePixels_ += std::size_t(w) * h;
             evictFor(need);
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
             if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -455,6 +499,8 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
         }
         dx = dy = 0;
     }
+    // With a picture of its own, the entry needs no other to stand in.
+    e.last.reset();
 
     cairo_save(cr);
     cairo_identity_matrix(cr);

@@ -95,7 +95,14 @@ private:
     };
     std::unordered_map<PictureKey, std::weak_ptr<Picture>, PictureHash> pictures_;
     void evictFor(std::size_t bytes);
-    void release(Entry& e);
+    void release(Entry& e);      // its picture, and the last one it kept
+    void dropPicture(Entry& e);  // its picture only
+    void keepAsLast(Entry& e);   // its whole picture may stand in for the next one
+    // A frame that has made many pictures already draws art from its last picture.
+    bool busy(std::size_t pixels, const Rect& area) const;
+    bool drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha, double within);
+    void blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha);
+    std::size_t madePixels_ = 0;  // pictures made this frame
 
     struct SlotHash {
         std::size_t operator()(const std::pair<const DisplayObject*, int>& k) const {
@@ -137,9 +144,8 @@ private:
     std::unordered_map<StepKey, Step, StepHash> steps_;
     std::size_t stepBytes_ = 0;
     std::size_t stepsMade_ = 0;
-    bool drawStepped(cairo_t* cr, std::uint64_t contentKey, int slot, const Matrix& m, const Matrix& before,
-                     double alpha, const Rect& localBounds, const Rect& area,
-                     const std::function<void(cairo_t*)>& paint);
+    bool drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
+                     const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint);
     bool roomForStep(std::size_t bytes);
     void dropSteps(std::uint64_t olderThan);  // frames since last use
     std::size_t byteBudget_;
