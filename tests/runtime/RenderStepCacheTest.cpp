@@ -204,3 +204,21 @@ TEST(RenderStepCache, ACaptureThroughTheCacheIsExact) {
     cairo_surface_destroy(cached);
     cairo_surface_destroy(direct);
 }
+
+// Wings beating on a tilted fairy: a turned blit costs several times a scaled one,
+// so each pose gets its own picture, and the next beat draws from them.
+TEST(RenderStepCache, TiltedWingsComeBackToTheirPoses) {
+    Scene s;
+    auto w = s.wings(360, 640);
+    w->setRotation(12);
+    RasterCache cache;
+    std::size_t afterTwoBeats = 0;
+    for (int f = 0; f < 90; ++f) {
+        w->setScaleX(flap(f / 2 * 2));  // each pose held two frames, as the intro's are
+        s.frame(cache);
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+        if (f == 59) afterTwoBeats = cache.stepsMade();
+    }
+    EXPECT_GT(afterTwoBeats, 0u);
+    EXPECT_EQ(cache.stepsMade(), afterTwoBeats);
+}

@@ -74,8 +74,7 @@ struct RasterCache::Step {
 
 std::size_t RasterCache::StepHash::operator()(const StepKey& k) const {
     std::size_t h = std::size_t(k.content) ^ std::size_t(k.slot);
-    for (double v : {k.scaleX, k.scaleY, k.skew, k.phaseX, k.phaseY})
-        h = (h ^ std::hash<double>{}(v)) * 0x100000001B3ull;
+    for (double v : {k.a, k.b, k.c, k.d, k.phaseX, k.phaseY}) h = (h ^ std::hash<double>{}(v)) * 0x100000001B3ull;
     return h;
 }
 
@@ -265,29 +264,34 @@ bool RasterCache::roomForStep(std::size_t bytes) {
 
 bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
                               const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint) {
-    // The turn is left to the blit (a smooth filter turns a picture as well at any
-    // angle); scale and skew are stepped where they change.
     if (!m.invertible() || !(std::hypot(m.a, m.b) > 0)) return false;
     Shear now = shearOf(m.a, m.b, m.c, m.d), was = shearOf(before.a, before.b, before.c, before.d);
     double sy = std::abs(now.sy);
     bool keptX = kept(now.sx, was.sx), keptY = kept(now.sy, was.sy);
     double qy = keptY ? exactly(sy) : stepped(sy);
-    StepKey key{e.contentKey,
-                slot,
-                keptX ? exactly(now.sx) : stepped(now.sx),
-                qy,
-                kept(now.k, was.k) ? exactly(now.k) : std::round(now.k / qy * kSkewSteps) / kSkewSteps * qy,
-                0,
-                0};
-    // Unturned, an axis drawn exactly is also placed at the same sub-pixel phase as
-    // the art, so that the blit samples its pixels where they are: crisp along it.
     bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
-    auto phase = [](double t) { return std::round((t - std::floor(t)) * 128) / 128; };
-    if (upright && keptX) key.phaseX = phase(m.tx);
-    if (upright && keptY) key.phaseY = phase(m.ty);
+    StepKey key{e.contentKey, slot, 0, 0, 0, 0, 0, 0};
+    if (upright) {
+        // Unturned, scale and skew are stepped where they change (the blit shrinks or
+        // grows the picture a little), and an axis drawn exactly is placed at the
+        // art's own sub-pixel phase, so the blit samples its pixels where they are:
+        // crisp along it.
+        key.a = keptX ? exactly(now.sx) : stepped(now.sx);
+        key.d = qy;
+        key.c = kept(now.k, was.k) ? exactly(now.k) : std::round(now.k / qy * kSkewSteps) / kSkewSteps * qy;
+        auto phase = [](double t) { return std::round((t - std::floor(t)) * 128) / 128; };
+        if (keptX) key.phaseX = phase(m.tx);
+        if (keptY) key.phaseY = phase(m.ty);
+    } else {
+        // Turned, a picture is made for the very transform shown: a blit that turns
+        // costs several times one that only scales, and turned art mostly comes back
+        // to the same few poses (wings beating on a tilted fairy) or keeps one scale
+        // while it turns, when its last picture stands in whatever the angle.
+        key.a = exactly(m.a), key.b = exactly(m.b), key.c = exactly(m.c), key.d = exactly(m.d);
+    }
     auto it = steps_.find(key);
     if (it == steps_.end()) {
-        Matrix made{key.scaleX, 0, key.skew, key.scaleY, 0, 0};
+        Matrix made{key.a, key.b, key.c, key.d, 0, 0};
         if (!made.invertible()) return false;
         PixelBox box = roundOut(made.applyToRect(localBounds));
         box = {box.left - kPad, box.top - kPad, box.right + kPad + 1, box.bottom + kPad + 1};
@@ -295,8 +299,10 @@ bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, 
         // Content far bigger than the screen (a zoom into a scene) is drawn directly.
         if (box.empty() || double(w) * h > 2 * area.width * area.height) return false;
         // The picture it was drawn from last is as good as a new step while near
-        // enough; a busy frame takes it from a little further.
-        if (drawLast(cr, e, m, alpha, kStandInScale)) return true;
+        // enough (turned art: while only its turn changes); a busy frame takes it
+        // from a little further.
+        bool onlyTurns = keptX && keptY && kept(now.k, was.k);
+        if ((upright || onlyTurns) && drawLast(cr, e, m, alpha, kStandInScale)) return true;
         if (busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
         std::size_t bytes = std::size_t(w) * h * 4;
         if (!roomForStep(bytes)) return false;

@@ -134,8 +134,8 @@ private:
     struct StepKey {
         std::uint64_t content;
         int slot;
-        double scaleX, scaleY, skew;  // the picture's scale and skew, stepped or exact
-        double phaseX, phaseY;        // sub-pixel placement along an axis drawn exactly
+        double a, b, c, d;      // the picture's linear transform, stepped or exact
+        double phaseX, phaseY;  // sub-pixel placement along an axis drawn exactly
         bool operator==(const StepKey&) const = default;
     };
     struct StepHash {
