@@ -205,8 +205,9 @@ TEST(RenderStepCache, ACaptureThroughTheCacheIsExact) {
     cairo_surface_destroy(direct);
 }
 
-// Wings beating on a tilted fairy: a turned blit costs several times a scaled one,
-// so each pose gets its own picture, and the next beat draws from them.
+// Wings beating on a tilted, bobbing fairy: a turned blit costs several times a
+// scaled one, so each pose gets its own picture, the next beat draws from them,
+// and they come to rest exactly.
 TEST(RenderStepCache, TiltedWingsComeBackToTheirPoses) {
     Scene s;
     auto w = s.wings(360, 640);
@@ -214,11 +215,16 @@ TEST(RenderStepCache, TiltedWingsComeBackToTheirPoses) {
     RasterCache cache;
     std::size_t afterTwoBeats = 0;
     for (int f = 0; f < 90; ++f) {
-        w->setScaleX(flap(f / 2 * 2));  // each pose held two frames, as the intro's are
+        w->setScaleX(flap(f / 2 * 2));         // each pose held two frames, as the intro's are
+        w->setY(640 + 9 * std::sin(f * 0.3));  // bobbing
         s.frame(cache);
         EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
         if (f == 59) afterTwoBeats = cache.stepsMade();
     }
     EXPECT_GT(afterTwoBeats, 0u);
     EXPECT_EQ(cache.stepsMade(), afterTwoBeats);
+    // Still at last: drawn exactly.
+    s.frame(cache);
+    s.frame(cache);
+    EXPECT_LE(pixels::largestDifference(s.cached, s.direct), 2);
 }

@@ -473,6 +473,20 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
                     e.tx = m.tx, e.ty = m.ty, e.coversAll = true;
                 }
         }
+        // A pose of turned art held for a second frame (the intro's tilted wings
+        // bobbing) is already a picture at this very scale and turn: while the art
+        // moves it serves as the entry's own, blitted between whole pixels; once the
+        // art rests it is made exactly.
+        const Matrix& lm = e.lastMade;
+        auto near = [](double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b)); };
+        if (!e.surface && resample && !atRest && e.last && near(lm.a, m.a) && near(lm.b, m.b) && near(lm.c, m.c) &&
+            near(lm.d, m.d)) {
+            e.picture = e.last;
+            e.surface = e.picture->surface;
+            e.width = e.picture->width, e.height = e.picture->height;
+            e.left = int(std::floor(m.tx - lm.tx)), e.top = int(std::floor(m.ty - lm.ty));
+            e.tx = e.left + lm.tx, e.ty = e.top + lm.ty, e.coversAll = true;
+        }
         if (!e.surface) {
             PixelBox box = roundOut(whole ? device : visible);
             box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
@@ -503,7 +517,7 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             cairo_surface_flush(surface);
             if (whole) pictures_[shared] = p;
         }
-        dx = dy = 0;
+        dx = m.tx - e.tx, dy = m.ty - e.ty;  // none but for a pose taken over
     }
     // With a picture of its own, the entry needs no other to stand in.
     e.last.reset();
