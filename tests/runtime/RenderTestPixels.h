@@ -41,4 +41,17 @@ inline int largestDifference(cairo_surface_t* a, cairo_surface_t* b) {
     return worst;
 }
 
+// The mean difference of all channels between two surfaces of the same size: how far
+// a resampled drawing strays overall, when its edges may differ a little.
+inline double meanDifference(cairo_surface_t* a, cairo_surface_t* b) {
+    int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = at(a, x, y), q = at(b, x, y);
+            for (int shift : {24, 16, 8, 0}) sum += std::abs(channel(p, shift) - channel(q, shift));
+        }
+    return sum / (4.0 * w * h);
+}
+
 }  // namespace pixels

@@ -41,6 +41,11 @@ struct RasterCache::Entry {
     bool coversAll = false;         // the whole content is in the raster, not only what showed
     double lastTx = 0, lastTy = 0;  // translation it was last drawn at
     std::uint64_t lastUsed = 0;
+    // The last whole picture it was drawn from, and how it was made (local units to
+    // its pixels): drawn from again, a little off, when a frame has no time to make
+    // the one it needs.
+    std::shared_ptr<Picture> last;
+    Matrix lastMade;
 };
 
 struct RasterCache::Sprite {
@@ -59,7 +64,57 @@ std::size_t RasterCache::SpriteHash::operator()(const SpriteKey& k) const {
     return h;
 }
 
+// A picture of some content at one step of scale and skew, shared by every object
+// showing that content under a changing transform.
+struct RasterCache::Step {
+    std::shared_ptr<Picture> picture;
+    Matrix made;  // local units to the picture's pixels
+    std::uint64_t lastUsed = 0;
+};
+
+std::size_t RasterCache::StepHash::operator()(const StepKey& k) const {
+    std::size_t h = std::size_t(k.content) ^ std::size_t(k.slot);
+    for (double v : {k.a, k.b, k.c, k.d, k.phaseX, k.phaseY}) h = (h ^ std::hash<double>{}(v)) * 0x100000001B3ull;
+    return h;
+}
+
 namespace {
+// Steps of scale for art whose transform keeps changing. The picture nearest the
+// scale shown is blitted at most 12% bigger or smaller, which a smooth filter does
+// without visible blur while the art moves; finer steps would cost a flap of the
+// wings or a fairy stepping forward more new pictures than they save.
+constexpr double kScaleStep = 1.25;
+// Skew (a turned child inside a parent squeezed on one axis) in steps of 1/8.
+constexpr double kSkewSteps = 8;
+// New pictures a frame may make, in pixels, as a share of the screen's: past it,
+// art that was drawn before is drawn once more from its last picture, a little off
+// in scale, and made anew in a later frame. A fairy that stops growing sharpens a
+// frame or two later rather than making the frame it stops in late.
+constexpr double kMadePerFrame = 0.15;
+// How far off the last picture may be in scale to stand in: as far as a step
+// is anyway, or, in a busy frame, a little further.
+const double kStandInScale = std::sqrt(kScaleStep);
+constexpr double kBusyStandInScale = 1.5;
+// Pictures unused for this many frames make room for new ones; the others stay,
+// so a repeating motion bigger than the budget keeps part of its steps instead of
+// making every one again.
+constexpr std::uint64_t kStepRecent = 15;
+
+// A linear transform as a turn times [sx k; 0 sy]; sy is negative when flipped.
+struct Shear {
+    double sx, sy, k;
+};
+Shear shearOf(double a, double b, double c, double d) {
+    double sx = std::hypot(a, b);
+    return {sx, (a * d - b * c) / sx, (a * c + b * d) / sx};
+}
+
+// An axis that kept its scale since last frame (the height of wings flapping
+// sideways) is drawn exactly, not stepped: only what changes is resampled.
+bool kept(double now, double before) { return std::abs(now - before) <= 1e-9 * std::max(1.0, std::abs(now)); }
+double exactly(double v) { return std::round(v * (1 << 20)) / (1 << 20); }
+double stepped(double s) { return std::pow(kScaleStep, std::round(std::log(s) / std::log(kScaleStep))); }
+
 // Transparent border: a smooth blit fades out at the edge, and miter tips a little
 // beyond the bounds of the path still show.
 constexpr int kPad = 4;
@@ -158,6 +213,125 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
     return true;
 }
 
+void RasterCache::dropSteps(std::uint64_t olderThan) {
+    for (auto it = steps_.begin(); it != steps_.end();)
+        it = frame_ - it->second.lastUsed > olderThan ? steps_.erase(it) : std::next(it);
+}
+
+bool RasterCache::busy(std::size_t pixels, const Rect& area) const {
+    return madePixels_ > 0 && double(madePixels_ + pixels) > kMadePerFrame * area.width * area.height;
+}
+
+void RasterCache::blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha) {
+    cairo_save(cr);
+    cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, p.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    softened_.push_back(toDevice.applyToRect({0, 0, double(p.width), double(p.height)}));
+}
+
+bool RasterCache::drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha, double within) {
+    if (!e.last) return false;
+    // The last picture's pixels to the device: back to local units, then through m.
+    Matrix toDevice = m * e.lastMade.inverted();
+    Shear off = shearOf(toDevice.a, toDevice.b, toDevice.c, toDevice.d);
+    for (double s : {off.sx, std::abs(off.sy)})
+        if (!(s <= within && s >= 1 / within)) return false;
+    if (std::abs(off.k) > 0.5 / kSkewSteps * std::abs(off.sy)) return false;
+    blit(cr, *e.last, toDevice, alpha);
+    return true;
+}
+
+bool RasterCache::roomForStep(std::size_t bytes) {
+    const std::size_t budget = byteBudget_ / 4;
+    if (bytes > budget / 2) return false;
+    // Pictures an entry still holds as its last count until it lets go.
+    while (stepBytes_ + bytes > budget) {
+        auto oldest = steps_.end();
+        for (auto it = steps_.begin(); it != steps_.end(); ++it)
+            if (oldest == steps_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest == steps_.end() || frame_ - oldest->second.lastUsed < kStepRecent) return false;
+        steps_.erase(oldest);
+    }
+    return true;
+}
+
+bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
+                              const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint) {
+    if (!m.invertible() || !(std::hypot(m.a, m.b) > 0)) return false;
+    Shear now = shearOf(m.a, m.b, m.c, m.d), was = shearOf(before.a, before.b, before.c, before.d);
+    double sy = std::abs(now.sy);
+    bool keptX = kept(now.sx, was.sx), keptY = kept(now.sy, was.sy);
+    double qy = keptY ? exactly(sy) : stepped(sy);
+    bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    StepKey key{e.contentKey, slot, 0, 0, 0, 0, 0, 0};
+    if (upright) {
+        // Unturned, scale and skew are stepped where they change (the blit shrinks or
+        // grows the picture a little), and an axis drawn exactly is placed at the
+        // art's own sub-pixel phase, so the blit samples its pixels where they are:
+        // crisp along it.
+        key.a = keptX ? exactly(now.sx) : stepped(now.sx);
+        key.d = qy;
+        key.c = kept(now.k, was.k) ? exactly(now.k) : std::round(now.k / qy * kSkewSteps) / kSkewSteps * qy;
+        auto phase = [](double t) { return std::round((t - std::floor(t)) * 128) / 128; };
+        if (keptX) key.phaseX = phase(m.tx);
+        if (keptY) key.phaseY = phase(m.ty);
+    } else {
+        // Turned, a picture is made for the very transform shown: a blit that turns
+        // costs several times one that only scales, and turned art mostly comes back
+        // to the same few poses (wings beating on a tilted fairy) or keeps one scale
+        // while it turns, when its last picture stands in whatever the angle.
+        key.a = exactly(m.a), key.b = exactly(m.b), key.c = exactly(m.c), key.d = exactly(m.d);
+    }
+    auto it = steps_.find(key);
+    if (it == steps_.end()) {
+        Matrix made{key.a, key.b, key.c, key.d, 0, 0};
+        if (!made.invertible()) return false;
+        PixelBox box = roundOut(made.applyToRect(localBounds));
+        box = {box.left - kPad, box.top - kPad, box.right + kPad + 1, box.bottom + kPad + 1};
+        int w = box.right - box.left, h = box.bottom - box.top;
+        // Content far bigger than the screen (a zoom into a scene) is drawn directly.
+        if (box.empty() || double(w) * h > 2 * area.width * area.height) return false;
+        // The picture it was drawn from last is as good as a new step while near
+        // enough (turned art: while only its turn changes); a busy frame takes it
+        // from a little further.
+        bool onlyTurns = keptX && keptY && kept(now.k, was.k);
+        if ((upright || onlyTurns) && drawLast(cr, e, m, alpha, kStandInScale)) return true;
+        if (busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
+        std::size_t bytes = std::size_t(w) * h * 4;
+        if (!roomForStep(bytes)) return false;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return false;
+        }
+        made.tx = key.phaseX - box.left, made.ty = key.phaseY - box.top;
+        cairo_t* rc = cairo_create(surface);
+        cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
+        cairo_set_matrix(rc, &cm);
+        paint(rc);
+        cairo_destroy(rc);
+        cairo_surface_flush(surface);
+        auto p = std::make_shared<Picture>();
+        p->surface = surface, p->bytes = bytes, p->total = &stepBytes_, p->width = w, p->height = h;
+        it = steps_.emplace(key, Step{p, made, frame_}).first;
+        stepBytes_ += bytes;
+        madePixels_ += std::size_t(w) * h;
+        ++stepsMade_;
+    }
+    Step& st = it->second;
+    st.lastUsed = frame_;
+    e.last = st.picture, e.lastMade = st.made;
+    blit(cr, *st.picture, m * st.made.inverted(), alpha);
+    return true;
+}
+
 void RasterCache::clear() {
     for (auto& [_, sp] : sprites_) cairo_surface_destroy(sp.surface);
     sprites_.clear();
@@ -165,13 +339,26 @@ void RasterCache::clear() {
     for (auto& [_, e] : entries_) release(e);
     entries_.clear();
     pictures_.clear();
+    steps_.clear();
     looks_.clear();
     bytes_ = 0;
+    stepBytes_ = 0;
 }
 
 void RasterCache::release(Entry& e) {
+    dropPicture(e);
+    e.last.reset();
+}
+
+void RasterCache::dropPicture(Entry& e) {
     e.picture.reset();
     e.surface = nullptr;
+}
+
+void RasterCache::keepAsLast(Entry& e) {
+    if (!e.picture || !e.coversAll) return;
+    e.last = e.picture;
+    e.lastMade = {e.a, e.b, e.c, e.d, e.tx - e.left, e.ty - e.top};
 }
 
 std::size_t RasterCache::pictures() const {
@@ -185,6 +372,7 @@ std::size_t RasterCache::pictures() const {
 void RasterCache::beginFrame() {
     ++frame_;
     softened_.clear();
+    madePixels_ = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > std::uint64_t(keepFrames_)) {
             release(it->second);
@@ -194,6 +382,7 @@ void RasterCache::beginFrame() {
         }
     }
     dropSprites(std::uint64_t(keepFrames_));
+    dropSteps(std::uint64_t(keepFrames_));
     for (auto it = pictures_.begin(); it != pictures_.end();)
         it = it->second.expired() ? pictures_.erase(it) : std::next(it);
     // A look not recorded last frame belongs to an object no longer drawn, maybe gone.
@@ -221,7 +410,7 @@ void RasterCache::evictFor(std::size_t wanted) {
 
 bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
                        double alpha, const Rect& localBounds, const Rect& area,
-                       const std::function<void(cairo_t*)>& paint, int slot, bool provenSteady) {
+                       const std::function<void(cairo_t*)>& paint, int slot, bool provenSteady, bool resample) {
     if (localBounds.empty()) return true;  // nothing to draw
     Rect device = m.applyToRect(localBounds);
     Rect visible = device.intersected(area);
@@ -236,12 +425,19 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     }
     e.lastUsed = frame_;
 
-    bool sameKey = e.seen && e.contentKey == contentKey && sameLinear(e.a, e.b, e.c, e.d, m);
-    if (!sameKey) {
-        release(e);
+    bool sameContent = e.seen && e.contentKey == contentKey;
+    if (!sameContent || !sameLinear(e.a, e.b, e.c, e.d, m)) {
+        Matrix before{e.a, e.b, e.c, e.d, 0, 0};
+        keepAsLast(e);
+        dropPicture(e);
+        if (!sameContent) e.last.reset();
         e.contentKey = contentKey;
         e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d;
         e.seen = true;
+        // The same content under a new scale or turn: most likely a tween, which
+        // will change it again next frame. Once it rests, the exact picture follows.
+        if (sameContent && resample && drawStepped(cr, e, slot, m, before, alpha, localBounds, area, paint))
+            return true;
         if (!provenSteady) return false;
     }
 
@@ -251,7 +447,7 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     e.lastTx = m.tx, e.lastTy = m.ty;
     // A smooth blit between whole pixels softens edges a little: fine while moving,
     // but once the object has come to rest its raster is made again, exactly.
-    if (e.surface && between && atRest) release(e);
+    if (e.surface && between && atRest) keepAsLast(e), dropPicture(e);
     if (e.surface && !e.coversAll) {
         // Only what showed was kept: the part showing now must lie inside it.
         PixelBox need = roundOut(visible);
@@ -277,12 +473,28 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
                     e.tx = m.tx, e.ty = m.ty, e.coversAll = true;
                 }
         }
+        // A pose of turned art held for a second frame (the intro's tilted wings
+        // bobbing) is already a picture at this very scale and turn: while the art
+        // moves it serves as the entry's own, blitted between whole pixels; once the
+        // art rests it is made exactly.
+        const Matrix& lm = e.lastMade;
+        auto near = [](double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b)); };
+        if (!e.surface && resample && !atRest && e.last && near(lm.a, m.a) && near(lm.b, m.b) && near(lm.c, m.c) &&
+            near(lm.d, m.d)) {
+            e.picture = e.last;
+            e.surface = e.picture->surface;
+            e.width = e.picture->width, e.height = e.picture->height;
+            e.left = int(std::floor(m.tx - lm.tx)), e.top = int(std::floor(m.ty - lm.ty));
+            e.tx = e.left + lm.tx, e.ty = e.top + lm.ty, e.coversAll = true;
+        }
         if (!e.surface) {
             PixelBox box = roundOut(whole ? device : visible);
             box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
             int w = box.right - box.left, h = box.bottom - box.top;
             std::size_t need = std::size_t(w) * h * 4;
             if (box.empty() || need > byteBudget_ / 4) return false;
+            if (resample && busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
+            madePixels_ += std::size_t(w) * h;
             evictFor(need);
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
             if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -305,8 +517,10 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             cairo_surface_flush(surface);
             if (whole) pictures_[shared] = p;
         }
-        dx = dy = 0;
+        dx = m.tx - e.tx, dy = m.ty - e.ty;  // none but for a pose taken over
     }
+    // With a picture of its own, the entry needs no other to stand in.
+    e.last.reset();
 
     cairo_save(cr);
     cairo_identity_matrix(cr);

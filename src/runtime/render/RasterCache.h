@@ -20,8 +20,12 @@ class DisplayObject;
 // is shown with, so that a frame mostly blits pixels instead of filling paths again.
 // An entry is made once an object has looked the same (content and the
 // non-translation part of its device transform) in two frames running; objects that
-// change every frame are drawn directly, except turning bitmaps, which share
-// pictures made at whole degrees. Moving an object only moves its pixels: it is
+// change every frame are drawn directly, except art whose content stays while its
+// scale, turn or skew keeps changing (flapping wings, a fairy growing to the front):
+// that is blitted, through the exact rest of its transform by a smooth filter, from
+// pictures made at steps of scale and skew, shared by all art showing that content,
+// and drawn exactly again once its transform rests. Turning bitmaps share pictures
+// made at whole degrees. Moving an object only moves its pixels: it is
 // blitted at its new place, between whole pixels by a smooth filter, and made again
 // exactly once it rests. Entries unused for `keepFrames` frames go, and the total
 // stays under `byteBudget` by dropping the least recently used. Content keys
@@ -45,10 +49,12 @@ public:
     // when the caller should draw directly instead.
     // `slot` tells apart several pictures tied to one object (the object itself, or
     // the run of siblings it begins). `provenSteady`: the caller knows the content
-    // looked the same last frame, so the picture is worth making now.
+    // looked the same last frame, so the picture is worth making now. `resample`:
+    // while only the transform changes, the content may come from a picture made at
+    // a nearby scale (not for bitmaps, which would be filtered twice).
     bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
               const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint, int slot = 0,
-              bool provenSteady = false);
+              bool provenSteady = false, bool resample = true);
     // Draws a bitmap that turns or grows from frame to frame (a particle, say) from
     // pictures shared by every user of the bitmap, made at the nearest whole degree
     // of turn and 1% step of scale. False when `m` skews or the bitmap is large:
@@ -65,6 +71,11 @@ public:
     // Where, in device pixels, this frame blitted pictures softened.
     const std::vector<Rect>& softened() const { return softened_; }
     std::size_t bytes() const { return bytes_; }
+    // Pictures kept for art under a changing scale, turn or skew, and their bytes
+    // (held to a quarter of the budget on their own).
+    std::size_t stepPictures() const { return steps_.size(); }
+    std::size_t stepBytes() const { return stepBytes_; }
+    std::size_t stepsMade() const { return stepsMade_; }  // ever, for seeing reuse
     std::size_t entries() const { return entries_.size(); }
     // Pictures made, each shared by every entry showing the same content alike.
     std::size_t pictures() const;
@@ -84,7 +95,14 @@ private:
     };
     std::unordered_map<PictureKey, std::weak_ptr<Picture>, PictureHash> pictures_;
     void evictFor(std::size_t bytes);
-    void release(Entry& e);
+    void release(Entry& e);      // its picture, and the last one it kept
+    void dropPicture(Entry& e);  // its picture only
+    void keepAsLast(Entry& e);   // its whole picture may stand in for the next one
+    // A frame that has made many pictures already draws art from its last picture.
+    bool busy(std::size_t pixels, const Rect& area) const;
+    bool drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha, double within);
+    void blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha);
+    std::size_t madePixels_ = 0;  // pictures made this frame
 
     struct SlotHash {
         std::size_t operator()(const std::pair<const DisplayObject*, int>& k) const {
@@ -111,6 +129,25 @@ private:
     std::unordered_map<SpriteKey, Sprite, SpriteHash> sprites_;
     std::size_t spriteBytes_ = 0;
     void dropSprites(std::uint64_t olderThan);  // frames since last use
+
+    struct Step;
+    struct StepKey {
+        std::uint64_t content;
+        int slot;
+        double a, b, c, d;      // the picture's linear transform, stepped or exact
+        double phaseX, phaseY;  // sub-pixel placement along an axis drawn exactly
+        bool operator==(const StepKey&) const = default;
+    };
+    struct StepHash {
+        std::size_t operator()(const StepKey& k) const;
+    };
+    std::unordered_map<StepKey, Step, StepHash> steps_;
+    std::size_t stepBytes_ = 0;
+    std::size_t stepsMade_ = 0;
+    bool drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
+                     const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint);
+    bool roomForStep(std::size_t bytes);
+    void dropSteps(std::uint64_t olderThan);  // frames since last use
     std::size_t byteBudget_;
     int keepFrames_;
     std::size_t bytes_ = 0;

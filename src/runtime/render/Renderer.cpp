@@ -33,6 +33,9 @@ struct Pass {
     Matrix rootToTarget;  // where objects that are masks elsewhere in the tree land
     RasterCache* cache;
     Rect area;  // the target's pixels, for leaving out what cannot show
+    // Art under a changing transform may be drawn from pictures at a nearby scale:
+    // on screen, never in a capture, which must be exact whatever the screen did.
+    bool resample = true;
 };
 
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
@@ -106,7 +109,7 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
                 cairo_get_matrix(target, &cm);
                 drawBitmap(target, b, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}, 1);
             };
-            if (pass.cache->draw(cr, o, key, m, alpha, o.contentBounds(), pass.area, paint)) return;
+            if (pass.cache->draw(cr, o, key, m, alpha, o.contentBounds(), pass.area, paint, 0, false, false)) return;
             if (pass.cache->drawTurning(cr, data, b.smoothing(), m, alpha)) return;
         }
         drawBitmap(cr, b, m, alpha);
@@ -123,7 +126,7 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
                                                            : textKey(static_cast<const Text&>(o));
         auto paint = [&](cairo_t* target) { paintLeaf(target, o, mode); };
-        if (pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint)) return;
+        if (pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint, 0, false, pass.resample)) return;
     }
     if (alpha < 1) {
         // Outlines over fills must not show through each other.
@@ -175,7 +178,7 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
                 Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
                 for (std::size_t k = i; k < end; ++k) drawObject(inner, *kids[k], at, Mode::Picture, false);
             };
-            if (pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true)) {
+            if (pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true, pass.resample)) {
                 i = end;
                 continue;
             }
@@ -198,7 +201,7 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
         Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
         drawChildren(inner, o, at, Mode::Picture);
     };
-    return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint);
+    return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint, 0, false, pass.resample);
 }
 
 // Where the mask of `o` lands: in its own place in the tree, or beside `o` when it
@@ -301,7 +304,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
 }
 
 void Renderer::renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache* cache) {
-    Pass pass{cr, m * source.globalMatrix().inverted(), cache, targetArea(cr)};
+    Pass pass{cr, m * source.globalMatrix().inverted(), cache, targetArea(cr), false};
     if (dynamic_cast<const Container*>(&source)) {
         drawChildren(pass, source, m, Mode::Picture);
     } else {

@@ -1,0 +1,230 @@
+// Art whose scale or turn keeps changing (wings flapping, a fairy stepping forward,
+// a spinning star) is blitted from pictures made at steps of scale, shared by every
+// object showing the same content, and drawn exactly again once it rests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderTestPixels.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/library/Library.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
+
+using namespace rt;
+
+namespace {
+
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(720, 1280);
+    cairo_surface_t* cached = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    Library lib;
+    Scene() {
+        stage->setDeviceSize(360, 640);
+        // A pair of wings: two outlined, layered petals.
+        lib.defineArt("wings", [](Clip& c) {
+            for (int side : {-1, 1}) {
+                auto petal = std::make_shared<Shape>();
+                petal->graphics()
+                    .lineStyle(5, 0x6B3B7A)
+                    .beginFill(side < 0 ? 0xB8E6FF : 0xF7A8C8)
+                    .drawEllipse(side < 0 ? -150 : 10, -90, 140, 180)
+                    .endFill();
+                c.addChild(petal);
+            }
+        });
+    }
+    ~Scene() {
+        cairo_surface_destroy(cached);
+        cairo_surface_destroy(direct);
+    }
+    std::shared_ptr<Clip> wings(double x, double y) {
+        auto w = lib.create("wings");
+        w->setPosition(x, y);
+        stage->addChild(w);
+        return w;
+    }
+    void frame(RasterCache& cache) {
+        Renderer::renderStage(*stage, cached, &cache);
+        Renderer::renderStage(*stage, direct);
+    }
+};
+
+// A beat of the wings: folding to half their width and opening again, over 30 frames.
+double flap(int f) { return 0.75 + 0.25 * std::cos(f * M_PI / 15); }
+
+}  // namespace
+
+TEST(RenderStepCache, FlappingWingsShareSteppedPicturesAndSharpenAtRest) {
+    // How many pictures a number of pairs flapping together make over two beats.
+    auto picturesMade = [](int pairs, int& afterFirstBeat) {
+        Scene s;
+        std::vector<std::shared_ptr<Clip>> all;
+        for (int i = 0; i < pairs; ++i) all.push_back(s.wings(200 + 320 * (i % 2), 250 + 400 * (i / 2)));
+        RasterCache cache;
+        for (int f = 0; f < 60; ++f) {
+            for (auto& w : all) w->setScaleX(flap(f));
+            s.frame(cache);
+            EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+            if (f == 29) afterFirstBeat = int(cache.stepsMade());
+        }
+        return int(cache.stepsMade());
+    };
+    int oneFirst = 0, fourFirst = 0;
+    int one = picturesMade(1, oneFirst), four = picturesMade(4, fourFirst);
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(one, oneFirst) << "the second beat draws from the first one's pictures";
+    EXPECT_EQ(four, one) << "look-alike wings share their pictures";
+
+    // Folded part way and left there: the next frame draws them exactly.
+    Scene s;
+    auto w = s.wings(360, 640);
+    RasterCache cache;
+    for (int f = 0; f < 8; ++f) w->setScaleX(flap(f)), s.frame(cache);
+    EXPECT_GT(cache.stepPictures(), 0u);
+    EXPECT_FALSE(cache.softened().empty());
+    s.frame(cache);
+    EXPECT_LE(pixels::largestDifference(s.cached, s.direct), 2);
+}
+
+// Wings flap sideways only: their height is drawn exactly, at its own sub-pixel
+// place, so horizontal edges stay as crisp as the drawing's.
+TEST(RenderStepCache, AnAxisThatKeepsItsScaleIsNotResampled) {
+    Scene s;
+    auto bar = std::make_shared<Shape>();
+    bar->graphics().beginFill(0x6B3B7A).drawRect(-200, 0, 400, 61.4).endFill();
+    bar->setPosition(360, 300.3);
+    s.stage->addChild(bar);
+    RasterCache cache;
+    for (int f = 0; f < 12; ++f) {
+        bar->setScaleX(flap(f));
+        s.frame(cache);
+        for (int y = 140; y < 190; ++y)
+            EXPECT_TRUE(pixels::near(pixels::at(s.cached, 180, y), pixels::at(s.direct, 180, y), 2)) << f << " " << y;
+    }
+    EXPECT_GT(cache.stepPictures(), 0u);
+}
+
+// Only turning, art keeps its scale: one picture serves every angle.
+TEST(RenderStepCache, TurningArtIsBlittedFromOnePicture) {
+    Scene s;
+    auto star = s.wings(360, 640);
+    RasterCache cache;
+    for (int f = 0; f < 20; ++f) {
+        star->setRotation(f * 7.5);
+        s.frame(cache);
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+    }
+    EXPECT_EQ(cache.stepsMade(), 1u);
+}
+
+// Growing without end (a zoom that never stops) makes a new step now and then, but
+// the pictures kept stay within their share of the budget, and what does not fit
+// is drawn directly, never wrongly.
+TEST(RenderStepCache, ALongTweenStaysWithinItsShareOfTheBudget) {
+    Scene s;
+    auto w = s.wings(360, 640);
+    const std::size_t budget = std::size_t(2) << 20;
+    RasterCache cache(budget);
+    for (int f = 0; f < 90; ++f) {
+        w->setScale(0.2 * std::pow(1.04, f));
+        s.frame(cache);
+        EXPECT_LE(cache.stepBytes(), budget / 4) << f;
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+    }
+    EXPECT_GT(cache.stepsMade(), 3u);
+}
+
+// Many pieces nudged bigger at once, then left: none is made anew for the nudge
+// (each is drawn from its picture at rest, near enough), and a frame makes only so
+// many exact pictures, the rest standing in from their last ones, until all are
+// exact a few frames later.
+TEST(RenderStepCache, PiecesComingToRestAreMadeExactOverAFewFrames) {
+    Scene s;
+    std::vector<std::shared_ptr<Clip>> all;
+    std::vector<std::shared_ptr<Shape>> pauses;
+    for (int i = 0; i < 8; ++i) {
+        all.push_back(s.wings(180 + 360 * (i % 2), 160 + 300 * (i / 2)));
+        // Each its own drawing, so that none shares another's pictures.
+        auto dot = std::make_shared<Shape>();
+        dot->graphics().beginFill(0x3FB8AF).drawCircle(-20 + i * 5, 0, 12).endFill();
+        all.back()->addChild(dot);
+        // A pause that keeps changing, so each piece is kept on its own, not in a run.
+        pauses.push_back(std::make_shared<Shape>());
+        s.stage->addChild(pauses.back());
+    }
+    RasterCache cache;
+    auto frame = [&] {
+        for (auto& p : pauses) p->setRotation(p->rotation() + 1);
+        s.frame(cache);
+    };
+    for (int f = 0; f < 3; ++f) frame();
+    ASSERT_LE(pixels::largestDifference(s.cached, s.direct), 2);
+
+    for (auto& w : all) w->setScale(1.05);
+    frame();
+    EXPECT_EQ(cache.stepsMade(), 0u);
+    EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0);
+
+    int frames = 0;
+    bool wasPartly = false;
+    do {
+        frame();
+        wasPartly = wasPartly || pixels::largestDifference(s.cached, s.direct) > 2;
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0);
+    } while (cache.approximate() && ++frames < 20);
+    EXPECT_TRUE(wasPartly) << "the frame after the nudge made every picture";
+    EXPECT_LT(frames, 20);
+    EXPECT_LE(pixels::largestDifference(s.cached, s.direct), 2);
+}
+
+// A picture saved mid-flap, through the screen's cache, is drawn exactly: stepped
+// pictures serve the screen only.
+TEST(RenderStepCache, ACaptureThroughTheCacheIsExact) {
+    Scene s;
+    auto w = s.wings(360, 640);
+    RasterCache cache;
+    for (int f = 0; f < 6; ++f) w->setScaleX(flap(f)), s.frame(cache);
+    auto shot = [&](RasterCache* c) {
+        cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+        cairo_t* cr = cairo_create(out);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        w->setScaleX(flap(7));
+        Renderer::renderContent(cr, *s.stage, Matrix::scaling(0.5, 0.5), c);
+        cairo_destroy(cr);
+        return out;
+    };
+    cairo_surface_t* cached = shot(&cache);
+    cairo_surface_t* direct = shot(nullptr);
+    EXPECT_LE(pixels::largestDifference(cached, direct), 2);
+    cairo_surface_destroy(cached);
+    cairo_surface_destroy(direct);
+}
+
+// Wings beating on a tilted, bobbing fairy: a turned blit costs several times a
+// scaled one, so each pose gets its own picture, the next beat draws from them,
+// and they come to rest exactly.
+TEST(RenderStepCache, TiltedWingsComeBackToTheirPoses) {
+    Scene s;
+    auto w = s.wings(360, 640);
+    w->setRotation(12);
+    RasterCache cache;
+    std::size_t afterTwoBeats = 0;
+    for (int f = 0; f < 90; ++f) {
+        w->setScaleX(flap(f / 2 * 2));         // each pose held two frames, as the intro's are
+        w->setY(640 + 9 * std::sin(f * 0.3));  // bobbing
+        s.frame(cache);
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+        if (f == 59) afterTwoBeats = cache.stepsMade();
+    }
+    EXPECT_GT(afterTwoBeats, 0u);
+    EXPECT_EQ(cache.stepsMade(), afterTwoBeats);
+    // Still at last: drawn exactly.
+    s.frame(cache);
+    s.frame(cache);
+    EXPECT_LE(pixels::largestDifference(s.cached, s.direct), 2);
+}
