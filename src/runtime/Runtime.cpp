@@ -59,6 +59,8 @@ bool Runtime::exists() { return g_current != nullptr; }
 
 void Runtime::step() {
     ++frame_;
+    // Asked for the frame after the last step; nobody drew it.
+    toPrepare_.clear();
     stage_->dispatchInput();
     stage_->advanceClips();
     frames_.tick();

@@ -41,6 +41,7 @@ void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo
         if (window.minimised()) {
             frames.invalidate();
         } else if (own) {
+            for (auto& subtree : runtime.takeDrawingsToPrepare()) frames.prepare(std::move(subtree));
             // Art that moved last frame is drawn once more at rest, exactly.
             if (frames.renderInto(runtime.stage(), window.surface()))
                 window.present(&frames.damage());
