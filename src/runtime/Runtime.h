@@ -56,6 +56,11 @@ public:
     // frame drawn after it.
     void prepareDrawing(const std::shared_ptr<const DisplayObject>& subtree) { toPrepare_.push_back(subtree); }
     std::vector<std::weak_ptr<const DisplayObject>> takeDrawingsToPrepare() { return std::exchange(toPrepare_, {}); }
+    // An object that changes now and then and must not take big pictures with it
+    // when it does (a bar over the screen, its dimming layer): it is never kept in one
+    // picture with its neighbours (FrameRenderer::keepApart). For as long as it lives.
+    void drawApart(const std::shared_ptr<const DisplayObject>& object) { toKeepApart_.push_back(object); }
+    std::vector<std::weak_ptr<const DisplayObject>> takeDrawnApart() { return std::exchange(toKeepApart_, {}); }
     // Empties the stage and forgets every timer, tween and frame listener: a fresh
     // start-up on the same stage.
     void resetForRelaunch();
@@ -71,6 +76,7 @@ private:
     std::shared_ptr<Stage> stage_;
     std::uint64_t frame_ = 0;
     std::vector<std::weak_ptr<const DisplayObject>> toPrepare_;
+    std::vector<std::weak_ptr<const DisplayObject>> toKeepApart_;
 };
 
 inline Stage& stage() { return Runtime::current().stage(); }

@@ -63,3 +63,34 @@ TEST(FramePrepare, APreparedScreenIsPicturedAtItsFirstFrameAndLooksTheSame) {
     usual.render(*plain.stage);
     EXPECT_LE(pixels::largestDifference(usual.surface(), early.surface()), 2);
 }
+
+TEST(FramePrepare, WhatIsKeptApartNeverTakesItsNeighboursPicturesWithIt) {
+    // Still scenery with a bar on top that changes now and then (a tap scales a button).
+    NewScreen plain, apart;
+    auto barOf = [](NewScreen& s) {
+        auto bar = std::make_shared<Container>();
+        bar->addChild(disc(40, 40, 0x884488));
+        s.screen->addChild(bar);
+        return bar;
+    };
+    auto plainBar = barOf(plain), apartBar = barOf(apart);
+    plain.sparkle->stop(), apart.sparkle->stop();
+    FrameRenderer usual, kept;
+    kept.keepApart(apartBar);
+    auto settle = [&] {
+        // Drawn whole each time: frames where nothing changed would draw nothing.
+        for (int i = 0; i < 3; ++i) {
+            usual.invalidate(), kept.invalidate();
+            usual.render(*plain.stage), kept.render(*apart.stage);
+        }
+    };
+    settle();
+    EXPECT_GT(kept.cache().pictures(), usual.cache().pictures()) << "the bar is not a part of the scenery's picture";
+    auto keptPicture = kept.cache().pictures();
+    for (double scale : {0.9, 1.0, 0.9}) {
+        plainBar->setScale(scale), apartBar->setScale(scale);
+        settle();
+    }
+    EXPECT_EQ(kept.cache().pictures(), keptPicture) << "the scenery keeps its picture through every tap";
+    EXPECT_LE(pixels::largestDifference(usual.surface(), kept.surface()), 2);
+}

@@ -37,6 +37,7 @@ void FrameTiming::step(Runtime& runtime, const std::function<std::string()>& sta
         target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.deviceWidth(), stage.deviceHeight());
     }
     for (auto& subtree : runtime.takeDrawingsToPrepare()) renderer_.prepare(std::move(subtree));
+    for (auto& object : runtime.takeDrawnApart()) renderer_.keepApart(std::move(object));
     r.skipped = !renderer_.renderInto(stage, target_);
     r.drawMs = msSince(start);
     if (state) r.state = state();

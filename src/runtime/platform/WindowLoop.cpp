@@ -38,10 +38,11 @@ void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo
         // Nothing changed, nothing drawn and nothing shown, unless the desktop lost
         // what the window showed.
         window.updateCursor();
+        for (auto& subtree : runtime.takeDrawingsToPrepare()) frames.prepare(std::move(subtree));
+        for (auto& object : runtime.takeDrawnApart()) frames.keepApart(std::move(object));
         if (window.minimised()) {
             frames.invalidate();
         } else if (own) {
-            for (auto& subtree : runtime.takeDrawingsToPrepare()) frames.prepare(std::move(subtree));
             // Art that moved last frame is drawn once more at rest, exactly.
             if (frames.renderInto(runtime.stage(), window.surface()))
                 window.present(&frames.damage());

@@ -37,6 +37,10 @@ public:
     // first frame being drawn from the vectors and the next one making the pictures.
     // Looking costs a recording of its drawing, a small part of filling it.
     void prepare(std::weak_ptr<const DisplayObject> subtree);
+    // An object never kept in one picture with its siblings, nor as one picture of
+    // its whole subtree (its pieces still are): when it changes, the pictures of
+    // what lies around it stay. Until it goes.
+    void keepApart(std::weak_ptr<const DisplayObject> object) { apart_.push_back(std::move(object)); }
     // The next render draws the whole screen, whatever happened.
     void invalidate() { drawn_ = false; }
     // Device-size RGB pixels of the last frame (nullptr before the first).
@@ -50,11 +54,17 @@ private:
     void findPlaying(const DisplayObject& o);
     void addWithin(const std::shared_ptr<DisplayObject>& o);
     void forgetPlaying(const Stage& stage);
+    void takeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& objects,
+                        std::uint64_t look);
+    void takeWholeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& containers,
+                             std::uint64_t look);
 
     cairo_surface_t* surface_ = nullptr;
     std::vector<std::weak_ptr<const DisplayObject>> preparing_;
     std::vector<std::weak_ptr<const DisplayObject>> playing_;  // in what was prepared
     int playingFrames_ = 0;
+    std::vector<std::weak_ptr<const DisplayObject>> apart_;
+    std::uint64_t looksGiven_ = 0;
     const cairo_surface_t* target_ = nullptr;
     RasterCache cache_;
     DamageTracker tracker_;
