@@ -65,32 +65,37 @@ TEST(FramePrepare, APreparedScreenIsPicturedAtItsFirstFrameAndLooksTheSame) {
 }
 
 TEST(FramePrepare, WhatIsKeptApartNeverTakesItsNeighboursPicturesWithIt) {
-    // Still scenery with a bar on top that changes now and then (a tap scales a button).
+    // Still scenery between something that moves every frame (fireflies) and a bar
+    // on top that changes now and then (a tap scales a button).
     NewScreen plain, apart;
     auto barOf = [](NewScreen& s) {
+        s.screen->setChildIndex(s.sparkle.get(), 0);
         auto bar = std::make_shared<Container>();
         bar->addChild(disc(40, 40, 0x884488));
         s.screen->addChild(bar);
         return bar;
     };
     auto plainBar = barOf(plain), apartBar = barOf(apart);
-    plain.sparkle->stop(), apart.sparkle->stop();
     FrameRenderer usual, kept;
     kept.keepApart(apartBar);
+    int frame = 0;
     auto settle = [&] {
-        // Drawn whole each time: frames where nothing changed would draw nothing.
-        for (int i = 0; i < 3; ++i) {
-            usual.invalidate(), kept.invalidate();
+        for (int i = 0; i < 3; ++i, ++frame) {
+            plain.sparkle->setX(frame % 7), apart.sparkle->setX(frame % 7);
             usual.render(*plain.stage), kept.render(*apart.stage);
         }
     };
     settle();
     EXPECT_GT(kept.cache().pictures(), usual.cache().pictures()) << "the bar is not a part of the scenery's picture";
-    auto keptPicture = kept.cache().pictures();
+    auto keptPictures = kept.cache().pictures(), usualPictures = usual.cache().pictures();
     for (double scale : {0.9, 1.0, 0.9}) {
         plainBar->setScale(scale), apartBar->setScale(scale);
         settle();
     }
-    EXPECT_EQ(kept.cache().pictures(), keptPicture) << "the scenery keeps its picture through every tap";
+    EXPECT_EQ(kept.cache().pictures(), keptPictures) << "the scenery keeps its picture through every tap";
+    EXPECT_EQ(usual.cache().pictures(), usualPictures);
+    plain.sparkle->setX(0), apart.sparkle->setX(0);
+    usual.render(*plain.stage), kept.render(*apart.stage);
+    usual.render(*plain.stage), kept.render(*apart.stage);
     EXPECT_LE(pixels::largestDifference(usual.surface(), kept.surface()), 2);
 }

@@ -51,22 +51,6 @@ void FrameRenderer::forgetPlaying(const Stage& stage) {
     takeForChanged(stage, playing_, kChangedLook + std::uint64_t(playingFrames_ % 2));
 }
 
-// No picture of these containers' whole subtrees is made (their children still run
-// together where they can).
-void FrameRenderer::takeWholeForChanged(const Stage& stage,
-                                        const std::vector<std::weak_ptr<const DisplayObject>>& containers,
-                                        std::uint64_t look) {
-    Rect device{0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())};
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(scratch);
-    for (const auto& weak : containers)
-        if (auto o = weak.lock())
-            cache_.draw(cr, *o, look, stage.deviceMatrix() * o->globalMatrix(), 1, o->localBounds(), device,
-                        [](cairo_t*) {});
-    cairo_destroy(cr);
-    cairo_surface_destroy(scratch);
-}
-
 // Tells the cache that these objects look otherwise than last frame: neither a run of
 // siblings with one of them nor a picture of one's whole subtree is made. Two looks
 // in turn, so that the cache never sees the same one twice.
@@ -133,15 +117,7 @@ bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target) {
         forgetPlaying(stage);
     if (!apart_.empty()) {
         std::erase_if(apart_, [](const auto& weak) { return weak.expired(); });
-        // Nor is anything holding it pictured whole, with it inside.
-        std::vector<std::weak_ptr<const DisplayObject>> holders;
-        for (const auto& weak : apart_)
-            if (auto o = weak.lock())
-                for (const DisplayObject* p = o->parent(); p && p != &stage; p = p->parent())
-                    holders.push_back(p->weak_from_this());
-        std::uint64_t look = kChangedLook + 2 + (++looksGiven_ % 2);
-        takeForChanged(stage, apart_, look);
-        takeWholeForChanged(stage, holders, look);
+        takeForChanged(stage, apart_, kChangedLook + 2 + (++looksGiven_ % 2));
     }
     damage_ = tracker_.update(stage, softened_);
     // Read after looking: looking and drawing change nothing that shows.

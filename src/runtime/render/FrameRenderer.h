@@ -39,7 +39,8 @@ public:
     void prepare(std::weak_ptr<const DisplayObject> subtree);
     // An object never kept in one picture with its siblings, nor as one picture of
     // its whole subtree (its pieces still are): when it changes, the pictures of
-    // what lies around it stay. Until it goes.
+    // what lies around it stay. Until it goes. (A holder of it that rests as a whole,
+    // with nothing moving in it, may still be one picture.)
     void keepApart(std::weak_ptr<const DisplayObject> object) { apart_.push_back(std::move(object)); }
     // The next render draws the whole screen, whatever happened.
     void invalidate() { drawn_ = false; }
@@ -56,8 +57,6 @@ private:
     void forgetPlaying(const Stage& stage);
     void takeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& objects,
                         std::uint64_t look);
-    void takeWholeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& containers,
-                             std::uint64_t look);
 
     cairo_surface_t* surface_ = nullptr;
     std::vector<std::weak_ptr<const DisplayObject>> preparing_;
