@@ -2,7 +2,8 @@
 // scripted-session surface and drawn every frame exactly as the window draws them,
 // on a tall phone. Each row reports its frames (step + draw) as shares of the frame
 // budget and as multiples of the copy floor (one whole-frame copy on this machine),
-// and marks the row when any frame is over the budget, screen changes and saves included.
+// and marks the row when any frame is over the budget, screen changes and saves included;
+// frames where nothing changed are counted and their worst reported on their own.
 //
 // A new screen adds its busiest moment as one row: a name, a lead that brings the
 // game there (drawn, so caches are as warm as in a player's run, but not counted),
@@ -93,6 +94,13 @@ void screenMoment(benchmark::State& state, const ScreenMoment& row) {
     state.counters["p95_floor"] = all.p95Ms / floor;
     state.counters["frames"] = all.frames;
     state.counters["over_budget"] = all.overBudget;
+    // Frames where nothing that shows changed: they draw nothing and must cost
+    // next to nothing (the step alone).
+    std::vector<rt::FrameRecord> still;
+    for (const auto& r : counted)
+        if (r.skipped) still.push_back(r);
+    state.counters["still_frames"] = double(still.size());
+    if (!still.empty()) state.counters["still_worst_budget"] = rt::summarise(still, kBudgetMs).worstMs / kBudgetMs;
     for (const auto& r : counted) byState[r.state].push_back(r);
     if (byState.size() > 1)
         for (const auto& [name, frames] : byState)

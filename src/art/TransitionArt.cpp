@@ -9,6 +9,7 @@
 #include "art/Palette.h"
 #include "art/SparkleArt.h"
 #include "art/SymbolNames.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace art {
 
@@ -21,14 +22,56 @@ constexpr double kCx = 360, kCy = 640;
 // tall phone or a tablet lies about 860 units from the stage centre.
 constexpr double kOpenRadius = 1000;
 constexpr int kEdgeSparkles = 18;
+// The light fading outwards from the iris edge, and how far it can reach.
+constexpr double kGlowWidth = 280, kGlowReach = kOpenRadius + kGlowWidth;
+// The glow is painted into a picture this many units to a pixel and shown scaled up:
+// a soft light loses nothing, and a radial gradient filled across a whole tall
+// screen every frame costs half of a frame's budget, a tenth of that at this size.
+constexpr double kGlowUnitsPerPixel = 3;
 
 struct Iris {
-    std::shared_ptr<rt::Shape> cover, edge, emblem;
+    std::shared_ptr<rt::Shape> cover, glow, edge, emblem;
+    std::shared_ptr<rt::BitmapData> glowPixels;
     std::vector<std::shared_ptr<rt::Shape>> stars;     // scattered over the cover
     std::vector<std::shared_ptr<rt::Shape>> sparkles;  // riding the edge
 
     void show(int frame) const;
+    void paintGlow(double r) const;
 };
+
+// The glow: light fading outwards from the edge of the iris, softly (falling off with
+// the square of the distance), in one ring of gradient.
+void Iris::paintGlow(double r) const {
+    double side = 2 * kGlowReach / kGlowUnitsPerPixel;
+    glowPixels->fillRect({0, 0, side, side}, 0);
+    double outer = r + kGlowWidth;
+    auto at = [&](double t) { return (r + t * kGlowWidth) / outer; };
+    auto light = tint(lavender, 0.3);
+    rt::Graphics g;
+    g.noLine();
+    g.beginRadialGradient({{at(0), light, 0.62},
+                           {at(0.25), light, 0.62 * 0.5625},
+                           {at(0.5), light, 0.62 * 0.25},
+                           {at(0.75), light, 0.62 * 0.0625},
+                           {1, light, 0}},
+                          {kGlowReach, kGlowReach}, outer);
+    g.drawCircle(kGlowReach, kGlowReach, outer);
+    if (r > 0.5) g.drawCircle(kGlowReach, kGlowReach, r);
+    g.endFill();
+    glowPixels->draw(g, rt::Matrix::scaling(1 / kGlowUnitsPerPixel, 1 / kGlowUnitsPerPixel));
+    // Shown through the ring itself, so that the iris stays open to taps and its
+    // inner edge stays sharp.
+    auto& ring = glow->graphics();
+    ring.clear();
+    ring.noLine();
+    ring.beginBitmapFill(glowPixels,
+                         rt::Matrix::translation(kCx - kGlowReach, kCy - kGlowReach) *
+                             rt::Matrix::scaling(kGlowUnitsPerPixel, kGlowUnitsPerPixel),
+                         false, true);
+    ring.drawCircle(kCx, kCy, outer);
+    if (r > 0.5) ring.drawCircle(kCx, kCy, r);
+    ring.endFill();
+}
 
 void Iris::show(int frame) const {
     double closure = irisClosure(frame);
@@ -38,6 +81,7 @@ void Iris::show(int frame) const {
     edge->graphics().clear();
     cover->setVisible(any);
     edge->setVisible(any);
+    glow->setVisible(any);
     double r = kOpenRadius * (1 - closure);
     if (any) {
         // Flat colour with the iris cut out (the even-odd fill leaves it open), then
@@ -47,22 +91,7 @@ void Iris::show(int frame) const {
         g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
         if (r > 0.5) g.drawCircle(kCx, kCy, r);
         g.endFill();
-        // The glow: light fading outwards from the edge of the iris, softly (falling
-        // off with the square of the distance), in one ring of gradient.
-        constexpr double glowWidth = 280;
-        double outer = r + glowWidth;
-        auto at = [&](double t) { return (r + t * glowWidth) / outer; };
-        auto light = tint(lavender, 0.3);
-        g.beginRadialGradient({{at(0), light, 0.62},
-                               {at(0.25), light, 0.62 * 0.5625},
-                               {at(0.5), light, 0.62 * 0.25},
-                               {at(0.75), light, 0.62 * 0.0625},
-                               {1, light, 0}},
-                              {kCx, kCy}, outer);
-        g.drawCircle(kCx, kCy, outer);
-        if (r > 0.5) g.drawCircle(kCx, kCy, r);
-        g.endFill();
-        g.noLine();
+        paintGlow(r);
         if (r > 0.5) {
             auto& e = edge->graphics();
             e.lineStyle(46, white, 0.16);
@@ -121,6 +150,10 @@ void registerTransitionArt(rt::Library& lib) {
         auto iris = std::make_shared<Iris>();
         iris->cover = makeShape();
         c.addChild(iris->cover);
+        int side = int(std::ceil(2 * kGlowReach / kGlowUnitsPerPixel));
+        iris->glowPixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
+        iris->glow = makeShape();
+        c.addChild(iris->glow);
         Scatter scatter(41);
         for (int i = 0; i < 64; ++i) {
             auto s = makeShape(scatter.range(-420, 1140), scatter.range(-420, 1700));

@@ -5,11 +5,17 @@
 #include "art/SymbolNames.h"
 #include "com/data/GameStates.h"
 #include "com/data/Repository.h"
+#include "runtime/Runtime.h"
 
 namespace game {
 
 void tranzitionAnim::open() {
-    if (auto* screen = parent()) screen->bringToTop(this);
+    if (auto* screen = parent()) {
+        screen->bringToTop(this);
+        // The screen was just made and opens under its cover: its pictures are made
+        // at its first frame, while nobody can see it yet.
+        if (auto shown = screen->weak_from_this().lock()) rt::Runtime::current().prepareDrawing(shown);
+    }
     gotoAndPlay(art::names::OpenLabel);
 }
 

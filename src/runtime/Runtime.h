@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "runtime/anim/FrameTicker.h"
 #include "runtime/anim/Random.h"
@@ -48,6 +50,17 @@ public:
     // One frame in the agreed order: input, clips, per-frame listeners, the clock
     // (timers, then tweens). Drawing is the caller's business.
     void step();
+    // A subtree just put on the stage that will show unchanged for a while (a new
+    // screen under its cover): whatever draws the frames makes its cached pictures
+    // at its first drawing (FrameRenderer::prepare). Asked during a step, for the
+    // frame drawn after it.
+    void prepareDrawing(const std::shared_ptr<const DisplayObject>& subtree) { toPrepare_.push_back(subtree); }
+    std::vector<std::weak_ptr<const DisplayObject>> takeDrawingsToPrepare() { return std::exchange(toPrepare_, {}); }
+    // An object that changes now and then and must not take big pictures with it
+    // when it does (a bar over the screen, its dimming layer): it is never kept in one
+    // picture with its neighbours (FrameRenderer::keepApart). For as long as it lives.
+    void drawApart(const std::shared_ptr<const DisplayObject>& object) { toKeepApart_.push_back(object); }
+    std::vector<std::weak_ptr<const DisplayObject>> takeDrawnApart() { return std::exchange(toKeepApart_, {}); }
     // Empties the stage and forgets every timer, tween and frame listener: a fresh
     // start-up on the same stage.
     void resetForRelaunch();
@@ -62,6 +75,8 @@ private:
     Tweens tweens_;
     std::shared_ptr<Stage> stage_;
     std::uint64_t frame_ = 0;
+    std::vector<std::weak_ptr<const DisplayObject>> toPrepare_;
+    std::vector<std::weak_ptr<const DisplayObject>> toKeepApart_;
 };
 
 inline Stage& stage() { return Runtime::current().stage(); }

@@ -248,4 +248,49 @@ TEST_F(PlatformWindow, NothingChangedNothingDrawn) {
     EXPECT_EQ(drawn, 1);
 }
 
+// A device screen small enough that the window shows it pixel for pixel: each
+// present shows only the rectangles it is given, and none shows nothing new.
+TEST(PlatformWindowPixels, OnlyTheChangedRectanglesReachTheWindow) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    rt::RuntimeConfig config;
+    config.designWidth = 160, config.designHeight = 240;
+    config.deviceWidth = 160, config.deviceHeight = 240;
+    test::TestRuntime rt(config);
+    std::unique_ptr<rt::SdlWindow> window;
+    try {
+        window = std::make_unique<rt::SdlWindow>(rt.runtime(), "pixels");
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    // The only window there is.
+    SDL_Window* sdl = nullptr;
+    for (Uint32 id = 1; !sdl && id < 1000; ++id) sdl = SDL_GetWindowFromID(id);
+    ASSERT_NE(sdl, nullptr);
+    SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+    ASSERT_EQ(shown->w, 160);
+    auto paint = [&](double r, double g, double b) {
+        cairo_t* cr = cairo_create(window->surface());
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    };
+    auto at = [&](int x, int y) {
+        Uint8 r, g, b;
+        auto* row = static_cast<Uint8*>(shown->pixels) + y * shown->pitch;
+        SDL_GetRGB(*reinterpret_cast<Uint32*>(row + x * 4), shown->format, &r, &g, &b);
+        return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+    };
+    paint(1, 0, 0);
+    window->present();
+    EXPECT_EQ(at(5, 5), 0xFF0000u);
+    paint(0, 0, 1);
+    std::vector<rt::Rect> changed{{10, 20, 5, 5}};
+    window->present(&changed);
+    EXPECT_EQ(at(12, 22), 0x0000FFu);
+    EXPECT_EQ(at(5, 5), 0xFF0000u) << "outside the changed rectangle the window keeps what it showed";
+    std::vector<rt::Rect> none;
+    window->present(&none);
+    EXPECT_EQ(at(100, 200), 0xFF0000u);
+}
+
 }  // namespace

@@ -36,6 +36,8 @@ void FrameTiming::step(Runtime& runtime, const std::function<std::string()>& sta
         if (target_) cairo_surface_destroy(target_);
         target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.deviceWidth(), stage.deviceHeight());
     }
+    for (auto& subtree : runtime.takeDrawingsToPrepare()) renderer_.prepare(std::move(subtree));
+    for (auto& object : runtime.takeDrawnApart()) renderer_.keepApart(std::move(object));
     r.skipped = !renderer_.renderInto(stage, target_);
     r.drawMs = msSince(start);
     if (state) r.state = state();

@@ -13,6 +13,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/platform/SafeFileName.h"
+#include "runtime/render/Capture.h"
 #include "runtime/render/Png.h"
 
 namespace rt {
@@ -74,6 +75,31 @@ std::string FolderPictureLibrary::freshName(const std::string& stem) {
 }
 
 bool FolderPictureLibrary::add(const BitmapData& picture, const std::string& nameHint) {
+    Job job{{}, safeFileName(nameHint, "picture"), {}, picture.width(), picture.height(), 0, 0, {}, nullptr};
+    cairo_surface_t* s = picture.surface();
+    cairo_surface_flush(s);
+    job.stride = cairo_image_surface_get_stride(s);
+    job.format = cairo_image_surface_get_format(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    job.pixels.assign(data, data + static_cast<std::size_t>(job.stride) * job.height);
+    return enqueue(std::move(job));
+}
+
+bool FolderPictureLibrary::addRecorded(std::shared_ptr<const RecordedPicture> picture, const std::string& nameHint) {
+    if (!picture) return false;
+    Job job{{},
+            safeFileName(nameHint, "picture"),
+            {},
+            picture->width(),
+            picture->height(),
+            0,
+            CAIRO_FORMAT_ARGB32,
+            {},
+            std::move(picture)};
+    return enqueue(std::move(job));
+}
+
+bool FolderPictureLibrary::enqueue(Job job) {
     {
         std::unique_lock lock(mutex_);
         if (pendingLocked() >= queue_.limit) {
@@ -85,23 +111,16 @@ bool FolderPictureLibrary::add(const BitmapData& picture, const std::string& nam
             idle_.wait(lock, [this] { return pendingLocked() < queue_.limit; });
         }
     }
-    std::string stem = safeFileName(nameHint, "picture") + "-" + stamp_();
-    durable::TempFile temp = durable::createTemp(folder_, stem);
-    if (!temp.ok()) {
+    job.stem += "-" + stamp_();
+    job.temp = durable::createTemp(folder_, job.stem);
+    if (!job.temp.ok()) {
         trace("pictureRefused");
         return false;
     }
-    Job job{temp, stem, {}, picture.width(), picture.height(), 0, 0, {}};
-    cairo_surface_t* s = picture.surface();
-    cairo_surface_flush(s);
-    job.stride = cairo_image_surface_get_stride(s);
-    job.format = cairo_image_surface_get_format(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    job.pixels.assign(data, data + static_cast<std::size_t>(job.stride) * job.height);
     std::string name;
     {
         std::lock_guard lock(mutex_);
-        name = job.name = freshName(stem);
+        name = job.name = freshName(job.stem);
         reserved_.insert(name);
         jobs_.push_back(std::move(job));
         if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
@@ -139,8 +158,16 @@ FolderPictureLibrary::Finished FolderPictureLibrary::save(Job& job) {
         ::unlink(job.temp.path.c_str());
         return Finished{false, {}, job.name};
     };
+    if (job.recorded) {
+        job.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, job.width);
+        job.pixels.assign(static_cast<std::size_t>(job.stride) * std::size_t(job.height), 0);
+    }
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         job.pixels.data(), static_cast<cairo_format_t>(job.format), job.width, job.height, job.stride);
+    if (job.recorded) {
+        job.recorded->drawInto(surface);
+        job.recorded.reset();
+    }
     std::vector<std::uint8_t> png = encodePng(surface);
     cairo_surface_destroy(surface);
     bool written = !png.empty() && durable::writeAll(job.temp.fd, png.data(), png.size());

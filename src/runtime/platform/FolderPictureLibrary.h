@@ -24,7 +24,8 @@ struct PictureQueue {
     bool waitWhenFull = false;
 };
 
-// Saves pictures as PNG files in one folder. The frame thread only copies the pixels,
+// Saves pictures as PNG files in one folder. The frame thread only copies the pixels
+// (or hands over a recorded picture, which the worker fills),
 // claims a hidden temporary file (so a folder that cannot be written is refused at once)
 // and picks the picture's name, which it reports at once; a worker encodes and writes,
 // then gives the file that name without ever replacing an existing file. poll() reports,
@@ -41,6 +42,8 @@ public:
     FolderPictureLibrary& operator=(const FolderPictureLibrary&) = delete;
 
     bool add(const BitmapData& picture, const std::string& nameHint) override;
+    // Filled on the worker, before it is encoded.
+    bool addRecorded(std::shared_ptr<const RecordedPicture> picture, const std::string& nameHint) override;
     void poll() override;
     void drain() override;
 
@@ -60,6 +63,7 @@ private:
         std::string name;  // announced when the picture was taken
         int width, height, stride, format;
         std::vector<unsigned char> pixels;
+        std::shared_ptr<const RecordedPicture> recorded;  // fills `pixels` on the worker
     };
     struct Finished {
         bool ok;
@@ -67,6 +71,7 @@ private:
         std::string announced;
     };
 
+    bool enqueue(Job job);
     void work();
     Finished save(Job& job);
     std::string freshName(const std::string& stem);

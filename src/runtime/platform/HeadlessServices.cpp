@@ -42,6 +42,11 @@ public:
         trace("picture", {{"file", nameHint + "-" + std::to_string(++count_) + ".png"}});
         return true;
     }
+    // Nobody looks at the pixels here, so they are never filled.
+    bool addRecorded(std::shared_ptr<const RecordedPicture>, const std::string& nameHint) override {
+        trace("picture", {{"file", nameHint + "-" + std::to_string(++count_) + ".png"}});
+        return true;
+    }
 
 private:
     int count_ = 0;

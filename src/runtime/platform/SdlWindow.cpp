@@ -95,7 +95,10 @@ SdlWindow::SdlWindow(Runtime& runtime, const std::string& title)
     // The mouse and touch are told apart here; SDL's copies of one as the other would
     // only arrive twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's own pixels, shared with the display server, not a texture drawn by
+    // OpenGL: only the changed rectangles travel, and without a graphics card OpenGL
+    // would draw the whole window in software on every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no video: ") + SDL_GetError());
 
@@ -108,19 +111,15 @@ SdlWindow::SdlWindow(Runtime& runtime, const std::string& title)
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, deviceWidth_,
-                                     deviceHeight_);
-    if (!texture_) {
+    // The picture goes to the window's own surface: only what changed is copied and
+    // shown, where a texture would be uploaded and drawn whole for every frame (which,
+    // without a graphics card, costs more than drawing the game).
+    if (!window_ || !SDL_GetWindowSurface(window_)) {
         std::string why = SDL_GetError();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("no window: " + why);
     }
-    // What the frame draws is opaque; blending would only cost time.
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetWindowMinimumSize(window_, 120, 120);
     SDL_GetWindowSize(window_, &size_.first, &size_.second);
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, deviceWidth_, deviceHeight_);
@@ -129,11 +128,10 @@ SdlWindow::SdlWindow(Runtime& runtime, const std::string& title)
 }
 
 SdlWindow::~SdlWindow() {
+    if (frame_) SDL_FreeSurface(frame_);
     cairo_surface_destroy(surface_);
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -166,7 +164,11 @@ void SdlWindow::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: size_ = {e.window.data1, e.window.data2}; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    size_ = {e.window.data1, e.window.data2};
+                    exposed_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -325,32 +327,66 @@ void SdlWindow::updateCursor() {
     }
 }
 
+SDL_Surface* SdlWindow::frameFor(const SDL_Surface* window) {
+    // Cairo's pixels are 0xAARRGGBB words; a window without alpha reads the same words.
+    Uint32 format =
+        window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (frame_ && frame_->format->format == format) return frame_;
+    if (frame_) SDL_FreeSurface(frame_);
+    frame_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), deviceWidth_, deviceHeight_, 32,
+                                                cairo_image_surface_get_stride(surface_), format);
+    // What the frame draws is opaque; blending would only cost time.
+    if (frame_) SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return frame_;
+}
+
+bool SdlWindow::takeExposed() {
+    bool was = exposed_;
+    exposed_ = false;
+    return was;
+}
+
 void SdlWindow::present(const std::vector<Rect>* changed) {
     updateCursor();
     cairo_surface_flush(surface_);
-    unsigned char* pixels = cairo_image_surface_get_data(surface_);
-    int stride = cairo_image_surface_get_stride(surface_);
-    if (!changed) {
-        SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-    } else {
-        for (const Rect& r : *changed) {
-            int x = std::max(0, int(r.x)), y = std::max(0, int(r.y));
-            int w = std::min(deviceWidth_, int(r.x + r.width)) - x,
-                h = std::min(deviceHeight_, int(r.y + r.height)) - y;
-            if (w <= 0 || h <= 0) continue;
-            SDL_Rect box{x, y, w, h};
-            SDL_UpdateTexture(texture_, &box, pixels + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 4, stride);
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    SDL_Surface* frame = window ? frameFor(window) : nullptr;
+    if (!frame) return;
+    bool whole = !changed || exposed_;
+    exposed_ = false;
+    if (window->w == deviceWidth_ && window->h == deviceHeight_) {
+        std::vector<SDL_Rect> boxes;
+        if (whole) {
+            boxes.push_back({0, 0, deviceWidth_, deviceHeight_});
+        } else {
+            for (const Rect& r : *changed) {
+                int x = std::max(0, int(std::floor(r.x))), y = std::max(0, int(std::floor(r.y)));
+                int w = std::min(deviceWidth_, int(std::ceil(r.x + r.width))) - x,
+                    h = std::min(deviceHeight_, int(std::ceil(r.y + r.height))) - y;
+                if (w > 0 && h > 0) boxes.push_back({x, y, w, h});
+            }
         }
+        if (boxes.empty()) return;
+        for (SDL_Rect box : boxes) {
+            SDL_Rect to = box;
+            SDL_BlitSurface(frame, &box, window, &to);
+        }
+        SDL_UpdateWindowSurfaceRects(window_, boxes.data(), int(boxes.size()));
+        return;
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    auto box = Letterbox::fit(deviceWidth_, deviceHeight_, w, h);
+    // A window of another size (resized, or with more pixels than units) shows the
+    // whole device screen scaled to fit, keeping its shape, on black.
+    if (!whole && changed->empty()) return;
+    auto box = Letterbox::fit(deviceWidth_, deviceHeight_, window->w, window->h);
     SDL_Rect dst{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                  static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    if (dst.w > 0 && dst.h > 0) {
+        // Smooth where the formats agree; SDL's general scaler picks nearest pixels.
+        if (frame->format->format != window->format->format || SDL_SoftStretchLinear(frame, nullptr, window, &dst) != 0)
+            SDL_BlitScaled(frame, nullptr, window, &dst);
+    }
+    SDL_UpdateWindowSurface(window_);
 }
 
 std::pair<int, int> SdlWindow::windowSize() const { return size_; }

@@ -9,8 +9,7 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Cursor;
 union SDL_Event;
 
@@ -54,8 +53,14 @@ public:
     // The hand over buttons, the arrow elsewhere.
     void updateCursor();
     // Shows the picture in the window and updates the pointer's look. With
-    // `changed`, only those device rectangles of the picture are uploaded anew.
+    // `changed`, only those device rectangles of the picture are copied to the window
+    // and shown anew (when the window shows the device screen pixel for pixel; a
+    // window of another size shows the whole picture scaled); an empty list shows
+    // nothing new.
     void present(const std::vector<Rect>* changed = nullptr);
+    // The desktop lost what the window showed (it was covered, say) and the next
+    // present() shows the whole picture again; true once per loss.
+    bool takeExposed();
     // The window's size in window units (those of mouse positions), as its last
     // size-changed event told: the size it has, not the size it asked for.
     std::pair<int, int> windowSize() const;
@@ -78,9 +83,12 @@ private:
     };
 
     Runtime& runtime_;
+    // The frame buffer as SDL sees it, in the window surface's pixel format when that
+    // format has the same layout (so copying is a plain copy).
+    SDL_Surface* frameFor(const SDL_Surface* window);
+
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* frame_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     cairo_surface_t* surface_ = nullptr;
@@ -92,6 +100,7 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     } windowed_;
     bool handShown_ = false;
+    bool exposed_ = false;
     bool active_ = true;
     bool closed_ = false;
     bool mouseDown_ = false;

@@ -9,6 +9,7 @@
 namespace rt {
 
 class BitmapData;
+class RecordedPicture;
 
 // Plays sound assets (files named by the library). Each play gets a channel id.
 class SoundService {
@@ -50,6 +51,9 @@ public:
     // Takes a copy and stores it in the background. False when refused at once
     // (for instance, the folder cannot be written).
     virtual bool add(const BitmapData& picture, const std::string& nameHint) = 0;
+    // The same for a picture taken but not yet turned into pixels: a library with a
+    // worker of its own fills it there, off the frame. By default it is filled now.
+    virtual bool addRecorded(std::shared_ptr<const RecordedPicture> picture, const std::string& nameHint);
     // Delivers what the background work finished (on the frame thread).
     virtual void poll() {}
     // Waits for every pending picture (at exit).

@@ -29,27 +29,25 @@ void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo
     const double frameMs = 1000.0 / runtime.fps();
     double due = static_cast<double>(SDL_GetTicks64());
     std::uint64_t drawn = 0;
-    const std::vector<Rect> none;
     int framesSincePresent = 0;
     while (!exitAsked(runtime)) {
         if (!window.pumpEvents()) break;
         runtime.step();
         if (exitAsked(runtime)) break;
         // Nobody sees a minimised window; the game goes on but is not drawn.
-        // Nothing changed, nothing drawn; the picture is shown again now and then
-        // in case the desktop lost it.
+        // Nothing changed, nothing drawn and nothing shown, unless the desktop lost
+        // what the window showed.
         window.updateCursor();
+        for (auto& subtree : runtime.takeDrawingsToPrepare()) frames.prepare(std::move(subtree));
+        for (auto& object : runtime.takeDrawnApart()) frames.keepApart(std::move(object));
         if (window.minimised()) {
             frames.invalidate();
         } else if (own) {
             // Art that moved last frame is drawn once more at rest, exactly.
-            if (frames.renderInto(runtime.stage(), window.surface())) {
+            if (frames.renderInto(runtime.stage(), window.surface()))
                 window.present(&frames.damage());
-                framesSincePresent = 0;
-            } else if (++framesSincePresent >= 30) {
-                window.present(&none);
-                framesSincePresent = 0;
-            }
+            else if (window.takeExposed())
+                window.present();
         } else {
             bool changed = DisplayObject::revision() != drawn;
             if (changed || ++framesSincePresent >= 30) {

@@ -1,12 +1,95 @@
 #include "runtime/render/FrameRenderer.h"
 
+#include "runtime/display/Clip.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt {
 
+namespace {
+// A look no content has (content keys come from a hash of what is drawn).
+constexpr std::uint64_t kChangedLook = 0xC4A9E5C4A9E5C4A9ull;
+// How many frames after it is prepared a subtree's playing clips are taken for changed.
+constexpr int kPlayingFrames = 4;
+}  // namespace
+
 FrameRenderer::~FrameRenderer() {
     if (surface_) cairo_surface_destroy(surface_);
+}
+
+void FrameRenderer::prepare(std::weak_ptr<const DisplayObject> subtree) { preparing_.push_back(std::move(subtree)); }
+
+// A clip that plays changes from frame to frame, though it may rest a frame or two
+// before it starts: one look is no proof that it stays as it is, and a picture made
+// of it with its steady neighbours would be made again a frame later. So for the
+// first frames it is taken for changed, and its neighbours are kept apart.
+void FrameRenderer::findPlaying(const DisplayObject& o) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return;
+    for (const auto& child : c->children()) {
+        if (auto* clip = dynamic_cast<const Clip*>(child.get()); clip && clip->isPlaying() && clip->totalFrames() > 1)
+            addWithin(child);
+        else
+            findPlaying(*child);
+    }
+}
+
+// A playing clip and everything in it: what it shows changes with its frames.
+void FrameRenderer::addWithin(const std::shared_ptr<DisplayObject>& o) {
+    playing_.push_back(o);
+    if (auto* c = dynamic_cast<const Container*>(o.get()))
+        for (const auto& child : c->children()) addWithin(child);
+}
+
+void FrameRenderer::forgetPlaying(const Stage& stage) {
+    if (playingFrames_ <= 0) return;
+    if (--playingFrames_ == 0) {
+        playing_.clear();
+        return;
+    }
+    takeForChanged(stage, playing_, kChangedLook + std::uint64_t(playingFrames_ % 2));
+}
+
+// Tells the cache that these objects look otherwise than last frame: neither a run of
+// siblings with one of them nor a picture of one's whole subtree is made. Two looks
+// in turn, so that the cache never sees the same one twice.
+void FrameRenderer::takeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& objects,
+                                   std::uint64_t look) {
+    Rect device{0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())};
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    for (const auto& weak : objects) {
+        auto o = weak.lock();
+        if (!o) continue;
+        cache_.steady(*o, look);
+        if (dynamic_cast<const Container*>(o.get()))
+            cache_.draw(cr, *o, look, stage.deviceMatrix() * o->globalMatrix(), 1, o->localBounds(), device,
+                        [](cairo_t*) {});
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+}
+
+void FrameRenderer::lookAtPrepared(const Stage& stage) {
+    // Drawn once into a recording the size of the screen, through the cache, before
+    // the frame begins: the cache sees how every piece looks, as the frame before
+    // would have shown it. Nothing is filled, and the recording is thrown away.
+    cairo_rectangle_t extents{0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())};
+    cairo_surface_t* scratch = nullptr;
+    for (const auto& weak : preparing_) {
+        auto subtree = weak.lock();
+        if (!subtree || subtree->stage() != &stage || !subtree->visible()) continue;
+        if (!scratch) scratch = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+        cairo_t* cr = cairo_create(scratch);
+        Renderer::renderContent(cr, *subtree, stage.deviceMatrix() * subtree->globalMatrix(), &cache_);
+        cairo_destroy(cr);
+        findPlaying(*subtree);
+        playingFrames_ = kPlayingFrames;
+    }
+    if (scratch) cairo_surface_destroy(scratch);
+    preparing_.clear();
+    forgetPlaying(stage);
 }
 
 bool FrameRenderer::render(const Stage& stage) {
@@ -28,6 +111,14 @@ bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target) {
     // Moving art may have been blitted softened; once it rests, one more frame sharpens it.
     if (unchanged && softened_.empty()) return false;
     if (!drawn_) tracker_.invalidate();
+    if (!preparing_.empty())
+        lookAtPrepared(stage);
+    else
+        forgetPlaying(stage);
+    if (!apart_.empty()) {
+        std::erase_if(apart_, [](const auto& weak) { return weak.expired(); });
+        takeForChanged(stage, apart_, kChangedLook + 2 + (++looksGiven_ % 2));
+    }
     damage_ = tracker_.update(stage, softened_);
     // Read after looking: looking and drawing change nothing that shows.
     revision_ = DisplayObject::revision();

@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/core/Geometry.h"
@@ -10,6 +11,7 @@
 
 namespace rt {
 
+class DisplayObject;
 class Stage;
 
 // The picture of the device screen, kept between frames: drawn again only where
@@ -29,6 +31,17 @@ public:
     // The same onto `target`, which must keep its pixels between calls (a window's
     // frame buffer); a different target than last time is drawn whole.
     bool renderInto(const Stage& stage, cairo_surface_t* target);
+    // A subtree just put on the screen that will show unchanged for a while (a new
+    // screen under its closed cover): at the next drawn frame its cached pictures are
+    // made at once, as if it had looked the same the frame before, instead of its
+    // first frame being drawn from the vectors and the next one making the pictures.
+    // Looking costs a recording of its drawing, a small part of filling it.
+    void prepare(std::weak_ptr<const DisplayObject> subtree);
+    // An object never kept in one picture with its siblings, nor as one picture of
+    // its whole subtree (its pieces still are): when it changes, the pictures of
+    // what lies around it stay. Until it goes. (A holder of it that rests as a whole,
+    // with nothing moving in it, may still be one picture.)
+    void keepApart(std::weak_ptr<const DisplayObject> object) { apart_.push_back(std::move(object)); }
     // The next render draws the whole screen, whatever happened.
     void invalidate() { drawn_ = false; }
     // Device-size RGB pixels of the last frame (nullptr before the first).
@@ -38,7 +51,19 @@ public:
     RasterCache& cache() { return cache_; }
 
 private:
+    void lookAtPrepared(const Stage& stage);
+    void findPlaying(const DisplayObject& o);
+    void addWithin(const std::shared_ptr<DisplayObject>& o);
+    void forgetPlaying(const Stage& stage);
+    void takeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& objects,
+                        std::uint64_t look);
+
     cairo_surface_t* surface_ = nullptr;
+    std::vector<std::weak_ptr<const DisplayObject>> preparing_;
+    std::vector<std::weak_ptr<const DisplayObject>> playing_;  // in what was prepared
+    int playingFrames_ = 0;
+    std::vector<std::weak_ptr<const DisplayObject>> apart_;
+    std::uint64_t looksGiven_ = 0;
     const cairo_surface_t* target_ = nullptr;
     RasterCache cache_;
     DamageTracker tracker_;

@@ -83,6 +83,11 @@ void menuButtons::setUpOnce() {
                 setChildIndex(menuBtn_.get(), childIndex(folded.get()));
     if (blackScreen_) setChildIndex(blackScreen_.get(), 0);
 
+    // The bar changes at every tap and its dark layer covers the whole screen: neither
+    // is kept in one picture with what lies around them, so a tap never makes the
+    // screen's pictures again.
+    rt::Runtime::current().drawApart(shared_from_this());
+    if (blackScreen_) rt::Runtime::current().drawApart(blackScreen_);
     // Arranged once in its life: moving again on every join would walk it off the screen.
     autoArrangeButtons(*this, false);
     // The hub is where "back" would lead, so it has no back button.

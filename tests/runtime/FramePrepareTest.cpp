@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "RenderTestPixels.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/FrameRenderer.h"
+
+using namespace rt;
+
+namespace {
+
+std::shared_ptr<Shape> disc(double x, double y, std::uint32_t colour) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(colour).drawCircle(0, 0, 30).endFill();
+    s->setPosition(x, y);
+    return s;
+}
+
+// A screen as the game makes one: still scenery, and a playing clip above it.
+struct NewScreen {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 300);
+    std::shared_ptr<Container> screen = std::make_shared<Container>();
+    std::shared_ptr<Clip> sparkle = std::make_shared<Clip>(4);
+    NewScreen() {
+        stage->setDeviceSize(300, 450);
+        for (int i = 0; i < 6; ++i) screen->addChild(disc(30 + 25 * i, 60 + 30 * i, 0x3366CC + 0x110000 * i));
+        sparkle->addChild(disc(100, 250, 0xFFCC00));
+        sparkle->play();
+        screen->addChild(sparkle);
+        stage->addChild(screen);
+    }
+};
+
+}  // namespace
+
+TEST(FramePrepare, APreparedScreenIsPicturedAtItsFirstFrameAndLooksTheSame) {
+    NewScreen plain, prepared;
+    FrameRenderer usual, early;
+    early.prepare(prepared.screen);
+    ASSERT_TRUE(usual.render(*plain.stage));
+    ASSERT_TRUE(early.render(*prepared.stage));
+    EXPECT_EQ(usual.cache().pictures(), 0u) << "unprepared, the first frame is drawn from the vectors";
+    EXPECT_GT(early.cache().pictures(), 0u) << "prepared, the still scenery is one picture at once";
+    EXPECT_LE(pixels::largestDifference(usual.surface(), early.surface()), 2);
+
+    // The playing clip is kept out of the pictures while it is new, so the scenery's
+    // picture is not made again when the clip starts moving.
+    std::size_t made = early.cache().pictures();
+    for (int frame = 0; frame < 3; ++frame) {
+        prepared.sparkle->setX(prepared.sparkle->x() + (frame > 0 ? 3 : 0));
+        plain.sparkle->setX(plain.sparkle->x() + (frame > 0 ? 3 : 0));
+        early.render(*prepared.stage);
+        usual.render(*plain.stage);
+        EXPECT_LE(early.cache().pictures(), made) << frame;
+    }
+    // At rest, what moved is drawn exactly again.
+    early.render(*prepared.stage);
+    usual.render(*plain.stage);
+    EXPECT_LE(pixels::largestDifference(usual.surface(), early.surface()), 2);
+}
+
+TEST(FramePrepare, WhatIsKeptApartNeverTakesItsNeighboursPicturesWithIt) {
+    // Still scenery between something that moves every frame (fireflies) and a bar
+    // on top that changes now and then (a tap scales a button).
+    NewScreen plain, apart;
+    auto barOf = [](NewScreen& s) {
+        s.screen->setChildIndex(s.sparkle.get(), 0);
+        auto bar = std::make_shared<Container>();
+        bar->addChild(disc(40, 40, 0x884488));
+        s.screen->addChild(bar);
+        return bar;
+    };
+    auto plainBar = barOf(plain), apartBar = barOf(apart);
+    FrameRenderer usual, kept;
+    kept.keepApart(apartBar);
+    int frame = 0;
+    auto settle = [&] {
+        for (int i = 0; i < 3; ++i, ++frame) {
+            plain.sparkle->setX(frame % 7), apart.sparkle->setX(frame % 7);
+            usual.render(*plain.stage), kept.render(*apart.stage);
+        }
+    };
+    settle();
+    EXPECT_GT(kept.cache().pictures(), usual.cache().pictures()) << "the bar is not a part of the scenery's picture";
+    auto keptPictures = kept.cache().pictures(), usualPictures = usual.cache().pictures();
+    for (double scale : {0.9, 1.0, 0.9}) {
+        plainBar->setScale(scale), apartBar->setScale(scale);
+        settle();
+    }
+    EXPECT_EQ(kept.cache().pictures(), keptPictures) << "the scenery keeps its picture through every tap";
+    EXPECT_EQ(usual.cache().pictures(), usualPictures);
+    plain.sparkle->setX(0), apart.sparkle->setX(0);
+    usual.render(*plain.stage), kept.render(*apart.stage);
+    usual.render(*plain.stage), kept.render(*apart.stage);
+    EXPECT_LE(pixels::largestDifference(usual.surface(), kept.surface()), 2);
+}
