@@ -111,7 +111,8 @@ bool FolderPictureLibrary::enqueue(Job job) {
             idle_.wait(lock, [this] { return pendingLocked() < queue_.limit; });
         }
     }
-    job.stem += "-" + stamp_();
+    job.stem += '-';
+    job.stem += stamp_();
     job.temp = durable::createTemp(folder_, job.stem);
     if (!job.temp.ok()) {
         trace("pictureRefused");
