@@ -27,7 +27,7 @@ constexpr double kGlowWidth = 280, kGlowReach = kOpenRadius + kGlowWidth;
 // The glow is painted into a picture this many units to a pixel and shown scaled up:
 // a soft light loses nothing, and a radial gradient filled across a whole tall
 // screen every frame costs half of a frame's budget, a tenth of that at this size.
-constexpr double kGlowUnitsPerPixel = 3;
+constexpr double kGlowUnitsPerPixel = 6;
 
 struct Iris {
     std::shared_ptr<rt::Shape> cover, glow, edge, emblem;
