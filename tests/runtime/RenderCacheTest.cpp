@@ -3,6 +3,7 @@
 #include "RenderTestPixels.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
@@ -119,4 +120,28 @@ TEST(RenderCache, InstancesOfASymbolShareOnePicture) {
     }
     EXPECT_GE(cache.pictures(), 2u);
     EXPECT_LE(cache.pictures(), 5u);
+}
+
+// A screen-sized subtree at rest is too big a picture for one frame's allowance: it is
+// made a band at a time over several frames, its pieces drawn meanwhile, and every
+// frame shows what a direct drawing shows (but for rounding where pieces stack), moving
+// or not.
+TEST(RenderCache, AScreenSizedSubtreeIsMadeOverSeveralFramesAndStaysExact) {
+    Scene s;
+    auto screen = std::make_shared<Container>();
+    for (int i = 0; i < 6; ++i) {
+        auto piece = std::make_shared<Shape>();
+        piece->graphics().beginFill(0xFFB3D9 - i * 0x1020).drawEllipse(0, 0, 700, 500).endFill();
+        piece->setPosition(-100 + i * 10, i * 180.5);
+        screen->addChild(piece);
+    }
+    s.stage->addChild(screen);
+    RasterCache cache;
+    for (int f = 0; f < 12; ++f) EXPECT_LE(s.frame(cache), 2) << f;
+    // Moved by part of a pixel while a new one is being made, it still comes to rest exact.
+    cache.clear();
+    for (int f = 0; f < 3; ++f) s.frame(cache);
+    screen->setPosition(0.5, 0.25);
+    for (int f = 0; f < 12; ++f) s.frame(cache);
+    EXPECT_LE(s.frame(cache), 2);
 }

@@ -1,8 +1,10 @@
 #include "runtime/render/RasterCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/graphics/BitmapData.h"
 
@@ -46,6 +48,13 @@ struct RasterCache::Entry {
     // the one it needs.
     std::shared_ptr<Picture> last;
     Matrix lastMade;
+    // A picture of a whole subtree too big to make in one frame, made a band
+    // of rows per frame while its pieces are still drawn on their own; `madeAt` and
+    // `madeKey` are what it shows, `rowsMade` how far it has come.
+    std::shared_ptr<Picture> partial;
+    Matrix madeAt;
+    std::uint64_t madeKey = 0;
+    int rowsMade = 0;
 };
 
 struct RasterCache::Sprite {
@@ -348,6 +357,55 @@ void RasterCache::clear() {
 void RasterCache::release(Entry& e) {
     dropPicture(e);
     e.last.reset();
+    e.partial.reset();
+}
+
+bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m,
+                              std::uint64_t contentKey, const std::function<void(cairo_t*)>& paint,
+                              std::size_t allowance) {
+    // Moving on by whole pixels changes nothing in what the picture shows: it goes on
+    // at the place it was begun at and is blitted from there, exactly. Moved by part of
+    // a pixel, it would be blitted softened, so it begins again.
+    auto wholePixels = [](double v) { return v == std::round(v); };
+    if (e.partial && (e.madeKey != contentKey || !sameLinear(e.madeAt.a, e.madeAt.b, e.madeAt.c, e.madeAt.d, m) ||
+                      !wholePixels(m.tx - e.madeAt.tx) || !wholePixels(m.ty - e.madeAt.ty)))
+        e.partial.reset();
+    if (madePixels_ >= allowance) return false;  // this frame has made enough; on with it next frame
+    if (!e.partial) {
+        std::size_t need = std::size_t(w) * h * 4;
+        evictFor(need);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return false;
+        }
+        auto p = std::make_shared<Picture>();
+        p->surface = surface, p->bytes = need, p->total = &bytes_;
+        p->left = left, p->top = top, p->width = w, p->height = h, p->tx = m.tx, p->ty = m.ty;
+        bytes_ += need;
+        e.partial = p, e.madeAt = m, e.madeKey = contentKey, e.rowsMade = 0;
+    }
+    Picture& p = *e.partial;
+    // Rows enough to fill what is left of the frame's allowance, and never so few that
+    // the paths are walked again and again for a sliver.
+    int rows = std::clamp(int((allowance - madePixels_) / std::size_t(p.width)), 64, p.height - e.rowsMade);
+    cairo_t* rc = cairo_create(p.surface);
+    cairo_rectangle(rc, 0, e.rowsMade, p.width, rows);
+    cairo_clip(rc);
+    const Matrix& at = e.madeAt;
+    cairo_matrix_t cm{at.a, at.b, at.c, at.d, at.tx - p.left, at.ty - p.top};
+    cairo_set_matrix(rc, &cm);
+    paint(rc);
+    cairo_destroy(rc);
+    madePixels_ += std::size_t(p.width) * std::size_t(rows);
+    e.rowsMade += rows;
+    if (e.rowsMade < p.height) return false;
+    cairo_surface_flush(p.surface);
+    e.picture = std::move(e.partial);
+    e.surface = p.surface;
+    e.width = p.width, e.height = p.height, e.left = p.left, e.top = p.top;
+    e.tx = p.tx, e.ty = p.ty, e.coversAll = whole;
+    return true;
 }
 
 void RasterCache::dropPicture(Entry& e) {
@@ -494,6 +552,27 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             std::size_t need = std::size_t(w) * h * 4;
             if (box.empty() || need > byteBudget_ / 4) return false;
             if (resample && busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
+            // A whole subtree can be drawn from its pieces' own pictures meanwhile: past
+            // the frame's allowance it is made over several frames rather than making
+            // one frame late (a screen that comes to rest all at once). Art drawn on its
+            // own has no such pieces and is made at once, so that it rests exact; runs
+            // of siblings too, as they come and go with the motion between them, and
+            // walking their paths once a band would cost more than it spreads.
+            auto allowance = std::size_t(kMadePerFrame * area.width * area.height);
+            bool fromPieces = slot == 0 && dynamic_cast<const Container*>(&object) != nullptr;
+            if (fromPieces && std::size_t(w) * h > allowance) {
+                if (!makeInBands(e, box.left, box.top, w, h, whole, m, contentKey, paint, allowance)) return false;
+                const Picture& p = *e.picture;
+                if (whole)
+                    pictures_[{contentKey, slot, m.a, m.b, m.c, m.d, p.tx - std::floor(p.tx),
+                               p.ty - std::floor(p.ty)}] = e.picture;
+            }
+        }
+        if (!e.surface) {
+            PixelBox box = roundOut(whole ? device : visible);
+            box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
+            int w = box.right - box.left, h = box.bottom - box.top;
+            std::size_t need = std::size_t(w) * h * 4;
             madePixels_ += std::size_t(w) * h;
             evictFor(need);
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

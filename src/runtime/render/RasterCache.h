@@ -101,6 +101,9 @@ private:
     // A frame that has made many pictures already draws art from its last picture.
     bool busy(std::size_t pixels, const Rect& area) const;
     bool drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha, double within);
+    // One more band of a big picture of pieces; true once it is whole.
+    bool makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m, std::uint64_t contentKey,
+                     const std::function<void(cairo_t*)>& paint, std::size_t allowance);
     void blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha);
     std::size_t madePixels_ = 0;  // pictures made this frame
 
