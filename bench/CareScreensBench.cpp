@@ -1,4 +1,4 @@
-// The salon's busiest moments, drawn as the window draws them (with the raster cache):
+// The salon's busiest moments, drawn as the window draws them:
 // a shower held over the fairy's wet hair, its water running, the dots washing and the
 // hair's wet look tweening; and the hand bath, the hands, nails and wet look sinking
 // into the bowl under their masks and coming up again, bath after bath.

@@ -1,5 +1,6 @@
 // The timed-frame loop of the screens' moments that a script cannot say: frames drawn
-// as the window draws them, through one raster cache kept for the whole moment, each
+// as the window draws them, through one frame renderer kept for the whole moment (only
+// where something changed, with its raster cache), each
 // timed and reported as shares of the frame budget the way the screen table reports
 // its rows (p95 and worst), beside each moment's own figures.
 #pragma once
@@ -13,8 +14,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/headless/FrameTiming.h"
-#include "runtime/render/RasterCache.h"
-#include "runtime/render/Renderer.h"
+#include "runtime/render/FrameRenderer.h"
 
 namespace bench {
 
@@ -71,13 +71,13 @@ public:
     MomentFrames(const MomentFrames&) = delete;
     MomentFrames& operator=(const MomentFrames&) = delete;
 
-    // Frames drawn but not counted, so that the cache is as warm as in a player's run.
+    // Frames drawn but not counted, so that the cache is as warm as in a player's run:
+    // the first frames draw the whole screen and make its pictures over several frames.
     template <class Before>
-    void warm(rt::Runtime& runtime, Before before, int frames = 4) {
-        for (int i = 0; i < frames; ++i)
-            before(), runtime.step(), rt::Renderer::renderStage(runtime.stage(), target_, &cache_);
+    void warm(rt::Runtime& runtime, Before before, int frames = 24) {
+        for (int i = 0; i < frames; ++i) before(), runtime.step(), renderer_.renderInto(runtime.stage(), target_);
     }
-    void warm(rt::Runtime& runtime, int frames = 4) {
+    void warm(rt::Runtime& runtime, int frames = 24) {
         warm(
             runtime, [] {}, frames);
     }
@@ -91,7 +91,7 @@ public:
         double cpuStart = cpuNow();
         if (timed_ == Timed::StepAndDraw) runtime.step();
         auto stepped = Clock::now();
-        rt::Renderer::renderStage(runtime.stage(), target_, &cache_);
+        renderer_.renderInto(runtime.stage(), target_);
         log_.cpuMs += cpuNow() - cpuStart;
         rt::FrameRecord r;
         r.drawMs = ms(start, Clock::now());
@@ -119,7 +119,7 @@ private:
 
     Timed timed_;
     cairo_surface_t* target_;
-    rt::RasterCache cache_;
+    rt::FrameRenderer renderer_;
     FrameLog log_;
 };
 

@@ -1,6 +1,6 @@
 // Screens' busiest moments that need more than a script can say (a pointer moving on
 // a path every frame, a mask painted with hundreds of dots), drawn as the window draws
-// them with the raster cache: the character select bringing a fairy forward, a mask
+// them: the character select bringing a fairy forward, a mask
 // painted on the fairy's face, a puzzle piece carried over the picture, the jumper in a
 // long climb, the wardrobe's column scrolling and a lipstick stroke. Moments a script can
 // play belong in the screen table of GameScreensBench.cpp.
