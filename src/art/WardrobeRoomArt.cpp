@@ -255,8 +255,12 @@ void background(rt::Clip& c) {
     valance(*frame);
     hangingLantern(*frame, 40, 260, rose);
     hangingLantern(*frame, 560, 230, lilac);
-    fireflies(*frame, -300, 200, 1020, 900, 14, 5);
     c.addFrameChild(frame, 1, 2);
+    // The motes twinkle every frame: kept out of the room's own clips, the whole room
+    // stays one picture behind them instead of being blitted piece by piece.
+    auto motes = std::make_shared<rt::Clip>();
+    fireflies(*motes, -300, 200, 1020, 900, 14, 5);
+    c.addFrameChild(motes, 1, 2);
     c.stopAt(1);
 }
 
