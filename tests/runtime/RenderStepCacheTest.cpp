@@ -228,3 +228,26 @@ TEST(RenderStepCache, TiltedWingsComeBackToTheirPoses) {
     s.frame(cache);
     EXPECT_LE(pixels::largestDifference(s.cached, s.direct), 2);
 }
+
+// Wings cut off by the frame of the figure they belong to soften only what shows:
+// the part of their picture beyond the clip needs no sharpening next frame.
+TEST(RenderStepCache, SoftenedOnlyWithinTheClipOfTheArt) {
+    Scene s;
+    auto holder = std::make_shared<Clip>();
+    holder->setClipRect(Rect{200, 500, 320, 200});
+    s.stage->addChild(holder);
+    auto w = s.lib.create("wings");
+    w->setPosition(360, 640);
+    holder->addChild(w);
+    RasterCache cache;
+    for (int f = 0; f < 8; ++f) w->setScaleX(flap(f)), s.frame(cache);
+    ASSERT_FALSE(cache.softened().empty());
+    // The clip on the half-size device, with a pixel of antialiasing around it.
+    Rect shown{99, 249, 162, 102};
+    for (const Rect& r : cache.softened()) {
+        EXPECT_GE(r.x, shown.x);
+        EXPECT_GE(r.y, shown.y);
+        EXPECT_LE(r.x + r.width, shown.x + shown.width);
+        EXPECT_LE(r.y + r.height, shown.y + shown.height);
+    }
+}

@@ -231,7 +231,23 @@ bool RasterCache::busy(std::size_t pixels, const Rect& area) const {
     return madePixels_ > 0 && double(madePixels_ + pixels) > kMadePerFrame * area.width * area.height;
 }
 
+// Only what the blit could touch was softened: a picture under a clip (a figure cut
+// off at a frame, a column seen through its window) softens no pixels beyond it, and
+// those need no sharpening next frame.
+void RasterCache::noteSoftened(cairo_t* cr, const Rect& box) {
+    double x1, y1, x2, y2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    Rect shown{std::max(box.x, x1), std::max(box.y, y1), 0, 0};
+    shown.width = std::min(box.x + box.width, x2) - shown.x;
+    shown.height = std::min(box.y + box.height, y2) - shown.y;
+    if (shown.width > 0 && shown.height > 0) softened_.push_back(shown);
+}
+
 void RasterCache::blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha) {
+    noteSoftened(cr, toDevice.applyToRect({0, 0, double(p.width), double(p.height)}));
     cairo_save(cr);
     cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
     cairo_set_matrix(cr, &cm);
@@ -242,7 +258,6 @@ void RasterCache::blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, do
     else
         cairo_paint(cr);
     cairo_restore(cr);
-    softened_.push_back(toDevice.applyToRect({0, 0, double(p.width), double(p.height)}));
 }
 
 bool RasterCache::drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha, double within) {
@@ -607,8 +622,8 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     between = dx != std::round(dx) || dy != std::round(dy);
     cairo_pattern_set_filter(cairo_get_source(cr), between ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     if (between)
-        softened_.push_back({e.left + dx, e.top + dy, double(cairo_image_surface_get_width(e.surface)),
-                             double(cairo_image_surface_get_height(e.surface))});
+        noteSoftened(cr, {e.left + dx, e.top + dy, double(cairo_image_surface_get_width(e.surface)),
+                          double(cairo_image_surface_get_height(e.surface))});
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
     else

@@ -105,6 +105,7 @@ private:
     bool makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m, std::uint64_t contentKey,
                      const std::function<void(cairo_t*)>& paint, std::size_t allowance);
     void blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha);
+    void noteSoftened(cairo_t* cr, const Rect& box);
     std::size_t madePixels_ = 0;  // pictures made this frame
 
     struct SlotHash {
