@@ -116,3 +116,28 @@ TEST(DamageRedraw, OnlyWhatMovesIsDrawnAgain) {
     EXPECT_LT(area, 360.0 * 640.0 * 0.02);
     EXPECT_FALSE(frames.render(*scene.stage)) << "nothing moved: nothing is drawn";
 }
+
+// A band of wings across the screen and a column beside it, changing together: the
+// overlap is drawn once, and the screen below the band and beside the column, where
+// nothing changed, is not drawn at all.
+TEST(DamageRedraw, AWideChangeAndATallOneBesideItAreNotJoinedIntoTheirBox) {
+    Scene scene;
+    auto band = box(0, 300, 720, 200, 0xB8E6FF, 0.8);
+    auto column = box(600, 400, 80, 800, 0xF7A8C8);
+    scene.stage->addChild(band);
+    scene.stage->addChild(column);
+    FrameRenderer frames;
+    RasterCache wholeCache;
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    for (int i = 0; i < 3; ++i) frames.render(*scene.stage);
+    band->setAlpha(0.6);
+    column->setX(590);
+    ASSERT_TRUE(frames.render(*scene.stage));
+    Renderer::renderStage(*scene.stage, whole, &wholeCache);
+    EXPECT_EQ(pixels::largestDifference(frames.surface(), whole), 0);
+    double area = 0;
+    for (const Rect& r : frames.damage()) area += r.width * r.height;
+    const double joinedBox = 360.0 * 450.0;  // the band's top to the column's foot
+    EXPECT_LT(area, joinedBox * 0.5);
+    cairo_surface_destroy(whole);
+}

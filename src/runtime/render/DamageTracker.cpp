@@ -18,6 +18,9 @@ namespace {
 constexpr double kSpare = 2;
 // Past this many rectangles, clipping to them all costs more than it saves.
 constexpr std::size_t kMaxRects = 24;
+// Overlapping boxes are joined while the joined box is at most this much bigger than
+// the area they cover together.
+constexpr double kJoinSlack = 1.1;
 
 std::uint64_t matrixKey(std::uint64_t h, const Matrix& m) {
     h = mix(h, bitsOf(m.a)), h = mix(h, bitsOf(m.b)), h = mix(h, bitsOf(m.c));
@@ -113,13 +116,21 @@ const std::vector<Rect>& DamageTracker::update(const Stage& stage, const std::ve
 void DamageTracker::damage(const Rect& r) {
     if (empty(r)) return;
     Rect box = outward(r);
-    // Overlapping damage is drawn once.
-    for (std::size_t i = 0; i < damage_.size(); ++i)
-        if (damage_[i].intersects(box)) {
-            box = box.united(damage_[i]);
-            damage_.erase(damage_.begin() + std::ptrdiff_t(i));
-            i = std::size_t(-1);
-        }
+    // Overlapping damage is drawn once, whether joined or not: the clip is the union
+    // of the rectangles. Two that overlap become one where the joined box takes in
+    // little that neither covers; a wide flap of wings and a tall column beside it
+    // stay two, or their box would take in a band of screen where nothing changed.
+    auto area = [](const Rect& a) { return a.width * a.height; };
+    for (std::size_t i = 0; i < damage_.size(); ++i) {
+        const Rect& other = damage_[i];
+        if (!other.intersects(box)) continue;
+        Rect joined = box.united(other);
+        double covered = area(box) + area(other) - area(intersect(box, other));
+        if (area(joined) > covered * kJoinSlack) continue;
+        box = joined;
+        damage_.erase(damage_.begin() + std::ptrdiff_t(i));
+        i = std::size_t(-1);
+    }
     damage_.push_back(box);
 }
 
