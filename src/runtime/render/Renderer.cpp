@@ -162,15 +162,17 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
         looks[i] = h;
     }
     for (std::size_t i = 0; i < kids.size();) {
-        std::size_t end = i;
+        std::size_t end = i, shown = 0;
         std::uint64_t key = 0x5EED;
         Rect reach;
         while (end < kids.size() && steady[end]) {
             key = mix(key, looks[end]);
             reach = reach.united(reachInParent(*kids[end]));
+            if (kids[end]->visible() && !kids[end]->isMask()) ++shown;
             ++end;
         }
-        if (end - i >= 2) {
+        // Hidden siblings add nothing: a run showing one child is that child alone.
+        if (shown >= 2) {
             auto paint = [&](cairo_t* target) {
                 cairo_matrix_t cm;
                 cairo_get_matrix(target, &cm);
@@ -188,10 +190,26 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
     }
 }
 
+bool showsOneBitmap(const DisplayObject& o) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return false;
+    const DisplayObject* shown = nullptr;
+    for (const auto& child : c->children()) {
+        if (!child->visible() || child->isMask()) continue;
+        if (shown) return false;
+        shown = child.get();
+    }
+    return shown && shown->kind() == DisplayKind::Bitmap && !shown->mask() && !shown->clipRect();
+}
+
 // A container whose whole subtree looks the same frame after frame is kept as one
 // picture: one blit instead of one per piece, overlaps composited once.
 bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
     if (!pass.cache || mode != Mode::Picture) return false;
+    // A holder showing a single bitmap is that bitmap: a picture of it would only be
+    // another copy to blit, and a plain bitmap (a screen-sized backdrop) is one
+    // quick copy already, where a picture of it is blended.
+    if (showsOneBitmap(o)) return false;
     std::uint64_t key = 0x51ED;
     if (!subtreeKey(o, key)) return false;
     auto paint = [&](cairo_t* target) {
