@@ -208,8 +208,9 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
     if (!pass.cache || mode != Mode::Picture) return false;
     // A holder showing a single bitmap is that bitmap: a picture of it would only be
     // another copy to blit, and a plain bitmap (a screen-sized backdrop) is one
-    // quick copy already, where a picture of it is blended.
-    if (showsOneBitmap(o)) return false;
+    // quick copy already, where a picture of it is blended. (Faded, its picture
+    // spares a group.)
+    if (alpha >= 1 && showsOneBitmap(o)) return false;
     std::uint64_t key = 0x51ED;
     if (!subtreeKey(o, key)) return false;
     auto paint = [&](cairo_t* target) {
