@@ -299,6 +299,31 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
     if (saved) cairo_restore(cr);
 }
 
+// True when the first thing drawn is an opaque bitmap laid pixel for pixel over the
+// whole of `area` (a backdrop): it hides the clear colour, and painting that first
+// would be one more pass over every damaged pixel for nothing.
+bool backdropCovers(const DisplayObject& root, const Matrix& rootToTarget, const Rect& area) {
+    const DisplayObject* o = &root;
+    Matrix m = rootToTarget;
+    while (auto* c = dynamic_cast<const Container*>(o)) {
+        const DisplayObject* first = nullptr;
+        for (const auto& child : c->children())
+            if (child->visible() && !child->isMask() && child->alpha() > 0) {
+                first = child.get();
+                break;
+            }
+        if (!first || first->alpha() < 1 || first->mask() || first->clipRect()) return false;
+        m = m * first->localMatrix();
+        o = first;
+    }
+    if (o->kind() != DisplayKind::Bitmap) return false;
+    const auto& data = static_cast<const Bitmap&>(*o).bitmapData();
+    bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+    if (!data || data->transparent() || !plain) return false;
+    return m.tx <= area.x && m.ty <= area.y && m.tx + data->width() >= area.x + area.width &&
+           m.ty + data->height() >= area.y + area.height;
+}
+
 }  // namespace
 
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache,
@@ -311,10 +336,12 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
         for (const Rect& r : *damage) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
     }
-    std::uint32_t clear = stage.clearColor();
-    cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
-    cairo_paint(cr);
     Matrix device = stage.deviceMatrix();
+    if (!backdropCovers(stage, device, area)) {
+        std::uint32_t clear = stage.clearColor();
+        cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
+        cairo_paint(cr);
+    }
     if (cache) cache->beginFrame();
     Pass pass{cr, device, cache, area};
     drawChildren(pass, stage, device, Mode::Picture);
