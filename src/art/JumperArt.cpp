@@ -1,6 +1,7 @@
 #include "art/JumperArt.h"
 
 #include <cmath>
+#include <functional>
 
 #include "art/ButtonArt.h"
 #include "art/DialogArt.h"
@@ -88,7 +89,11 @@ std::shared_ptr<rt::Clip> skyLayer(std::uint32_t top, std::uint32_t middle, std:
 // opaque bitmap of the screen's own pixels, it is drawn as one plain copy, and its
 // fade from one sky to the next as one blend of that copy, where its gradient, sun,
 // stars and clouds would be blended piece by piece over the whole screen.
-std::shared_ptr<rt::Bitmap> skyPicture(const rt::Clip& layer, const char* name) {
+// `paint` makes the layer's drawing. While a game shows a sky, a new game on the same
+// screen (played again from the final panel) shares its pixels instead of painting
+// the whole screen three times over at its first frame.
+std::shared_ptr<rt::Bitmap> skyPicture(int layer, const char* name,
+                                       const std::function<std::shared_ptr<rt::Clip>()>& paint) {
     double scale = 1, offsetX = 0, offsetY = 0;
     int width = 720, height = 1280;
     if (rt::Runtime::exists()) {
@@ -96,8 +101,18 @@ std::shared_ptr<rt::Bitmap> skyPicture(const rt::Clip& layer, const char* name) 
         scale = stage.deviceScale(), offsetX = stage.deviceOffsetX(), offsetY = stage.deviceOffsetY();
         width = stage.deviceWidth(), height = stage.deviceHeight();
     }
-    auto data = std::make_shared<rt::BitmapData>(width, height, false);
-    data->draw(layer, rt::Matrix{scale, 0, 0, scale, offsetX, offsetY});
+    struct Shown {
+        std::weak_ptr<rt::BitmapData> pixels;
+        double scale, offsetX, offsetY;
+    };
+    static Shown shown[3];
+    auto data = shown[layer].pixels.lock();
+    if (!data || data->width() != width || data->height() != height || shown[layer].scale != scale ||
+        shown[layer].offsetX != offsetX || shown[layer].offsetY != offsetY) {
+        data = std::make_shared<rt::BitmapData>(width, height, false);
+        data->draw(*paint(), rt::Matrix{scale, 0, 0, scale, offsetX, offsetY});
+        shown[layer] = {data, scale, offsetX, offsetY};
+    }
     auto picture = std::make_shared<rt::Bitmap>(data, true);
     picture->setName(name);
     picture->setMouseEnabled(false);
@@ -152,13 +167,13 @@ void gameArt(rt::Clip& c) {
     // A bright morning over the meadow, a rosy sunset higher up, a starry night at the top.
     // The morning pales to lavender at the horizon: blue fading into peach passes through
     // grey on the way, a flat band right above the meadow.
-    {
+    heavens->addChild(skyPicture(0, "skyDay", [] {
         auto day = skyLayer(mix(lagoon, sky, 0.45), tint(sky, 0.4), tint(lavender, 0.45), 0, 0);
         sun(*day, 600, 330, 62, lemon, tint(lemon, 0.4));
         farClouds(*day, 11, tint(sky, 0.6), tint(mix(sky, lavender, 0.4), 0.45));
-        heavens->addChild(skyPicture(*day, "skyDay"));
-    }
-    {
+        return day;
+    }));
+    auto dusk = skyPicture(1, "skyDusk", [] {
         auto dusk = skyLayer(mix(violet, lilac, 0.45), mix(lavender, blush, 0.5), mix(peach, apricot, 0.35), 14, 23);
         // The evening's warm glow low over the horizon, and its first star.
         {
@@ -167,12 +182,9 @@ void gameArt(rt::Clip& c) {
             starSparkle(g, 150, 400, 16, lemon, white);
         }
         farClouds(*dusk, 29, mix(lavender, blush, 0.6), mix(lilac, blush, 0.4));
-        auto picture = skyPicture(*dusk, "skyDusk");
-        picture->setAlpha(0);
-        picture->setVisible(false);
-        heavens->addChild(picture);
-    }
-    {
+        return dusk;
+    });
+    auto night = skyPicture(2, "skyNight", [] {
         auto night = skyLayer(shade(violet, 0.55), shade(violet, 0.25), mix(violet, lilac, 0.3), 70, 31);
         moon(*night, 560, 220, 56);
         // Ribbons of fairy light across the night.
@@ -183,10 +195,12 @@ void gameArt(rt::Clip& c) {
         g.beginFill(rose, 0.14);
         g.drawPath("M -600 700 Q -100 560 360 720 T 1400 640 L 1400 710 Q 900 800 360 790 T -600 780 Z");
         g.endFill();
-        auto picture = skyPicture(*night, "skyNight");
-        picture->setAlpha(0);
-        picture->setVisible(false);
-        heavens->addChild(picture);
+        return night;
+    });
+    for (const auto& later : {dusk, night}) {
+        later->setAlpha(0);
+        later->setVisible(false);
+        heavens->addChild(later);
     }
     c.addChild(heavens);
     placeSymbol(c, "tranzitionAnim", "tranzition_mc", 0, 0);
