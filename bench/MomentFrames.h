@@ -75,7 +75,7 @@ public:
     // the first frames draw the whole screen and make its pictures over several frames.
     template <class Before>
     void warm(rt::Runtime& runtime, Before before, int frames = 24) {
-        for (int i = 0; i < frames; ++i) before(), runtime.step(), renderer_.renderInto(runtime.stage(), target_);
+        for (int i = 0; i < frames; ++i) before(), runtime.step(), draw(runtime);
     }
     void warm(rt::Runtime& runtime, int frames = 24) {
         warm(
@@ -91,7 +91,7 @@ public:
         double cpuStart = cpuNow();
         if (timed_ == Timed::StepAndDraw) runtime.step();
         auto stepped = Clock::now();
-        renderer_.renderInto(runtime.stage(), target_);
+        draw(runtime);
         log_.cpuMs += cpuNow() - cpuStart;
         rt::FrameRecord r;
         r.drawMs = ms(start, Clock::now());
@@ -105,6 +105,14 @@ public:
     const FrameLog& log() const { return log_; }
 
 private:
+    // As the window draws: what the game asked of the drawing during the step (screens
+    // to prepare, objects kept apart) first, then the frame.
+    void draw(rt::Runtime& runtime) {
+        for (auto& subtree : runtime.takeDrawingsToPrepare()) renderer_.prepare(std::move(subtree));
+        for (auto& object : runtime.takeDrawnApart()) renderer_.keepApart(std::move(object));
+        renderer_.renderInto(runtime.stage(), target_);
+    }
+
     using Clock = std::chrono::steady_clock;
     static double ms(Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();

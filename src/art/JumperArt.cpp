@@ -1,6 +1,7 @@
 #include "art/JumperArt.h"
 
 #include <cmath>
+#include <functional>
 
 #include "art/ButtonArt.h"
 #include "art/DialogArt.h"
@@ -9,6 +10,7 @@
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/graphics/BitmapData.h"
 
@@ -57,12 +59,9 @@ std::shared_ptr<rt::Shape> glyphShape(void (*draw)(rt::Graphics&), double scale)
 
 // --- the sky ----------------------------------------------------------------
 
-void skyLayer(rt::Clip& sky, const char* name, std::uint32_t top, std::uint32_t middle, std::uint32_t bottom, int stars,
-              std::uint32_t seed) {
+std::shared_ptr<rt::Clip> skyLayer(std::uint32_t top, std::uint32_t middle, std::uint32_t bottom, int stars,
+                                   std::uint32_t seed) {
     auto layer = std::make_shared<rt::Clip>();
-    layer->setName(name);
-    layer->setMouseEnabled(false);
-    layer->setMouseChildren(false);
     auto& g = addShape(*layer);
     g.noLine();
     g.beginFill(rt::LinearGradient{{{0, top, 1}, {0.55, middle, 1}, {1, bottom, 1}}, {0, deviceTop}, {0, 1700}});
@@ -83,7 +82,47 @@ void skyLayer(rt::Clip& sky, const char* name, std::uint32_t top, std::uint32_t 
             }
         }
     }
-    sky.addChild(layer);
+    return layer;
+}
+
+// The sky fills the screen behind everything and holds still: painted once into an
+// opaque bitmap of the screen's own pixels, it is drawn as one plain copy, and its
+// fade from one sky to the next as one blend of that copy, where its gradient, sun,
+// stars and clouds would be blended piece by piece over the whole screen.
+// `paint` makes the layer's drawing. While a game shows a sky, a new game on the same
+// screen (played again from the final panel) shares its pixels instead of painting
+// the whole screen three times over at its first frame.
+std::shared_ptr<rt::Bitmap> skyPicture(int layer, const char* name,
+                                       const std::function<std::shared_ptr<rt::Clip>()>& paint) {
+    double scale = 1, offsetX = 0, offsetY = 0;
+    int width = 720, height = 1280;
+    if (rt::Runtime::exists()) {
+        const auto& stage = rt::stage();
+        scale = stage.deviceScale(), offsetX = stage.deviceOffsetX(), offsetY = stage.deviceOffsetY();
+        width = stage.deviceWidth(), height = stage.deviceHeight();
+    }
+    struct Shown {
+        std::weak_ptr<rt::BitmapData> pixels;
+        double scale, offsetX, offsetY;
+    };
+    static Shown shown[3];
+    auto data = shown[layer].pixels.lock();
+    if (!data || data->width() != width || data->height() != height || shown[layer].scale != scale ||
+        shown[layer].offsetX != offsetX || shown[layer].offsetY != offsetY) {
+        data = std::make_shared<rt::BitmapData>(width, height, false);
+        data->draw(*paint(), rt::Matrix{scale, 0, 0, scale, offsetX, offsetY});
+        shown[layer] = {data, scale, offsetX, offsetY};
+    }
+    auto picture = std::make_shared<rt::Bitmap>(data, true);
+    picture->setName(name);
+    picture->setMouseEnabled(false);
+    // Back at one bitmap pixel to a screen pixel, exactly: drawn so, it is a copy.
+    double back = 1 / scale;
+    while (scale * back > 1) back = std::nextafter(back, 0.0);
+    while (scale * back < 1) back = std::nextafter(back, 1.0);
+    picture->setScale(back);
+    picture->setPosition(-offsetX * back, -offsetY * back);
+    return picture;
 }
 
 void sun(rt::Clip& layer, double x, double y, double r, std::uint32_t core, std::uint32_t halo) {
@@ -128,40 +167,40 @@ void gameArt(rt::Clip& c) {
     // A bright morning over the meadow, a rosy sunset higher up, a starry night at the top.
     // The morning pales to lavender at the horizon: blue fading into peach passes through
     // grey on the way, a flat band right above the meadow.
-    skyLayer(*heavens, "skyDay", mix(lagoon, sky, 0.45), tint(sky, 0.4), tint(lavender, 0.45), 0, 0);
-    {
-        auto& day = static_cast<rt::Clip&>(*heavens->children().back());
-        sun(day, 600, 330, 62, lemon, tint(lemon, 0.4));
-        farClouds(day, 11, tint(sky, 0.6), tint(mix(sky, lavender, 0.4), 0.45));
-    }
-    skyLayer(*heavens, "skyDusk", mix(violet, lilac, 0.45), mix(lavender, blush, 0.5), mix(peach, apricot, 0.35), 14,
-             23);
-    {
-        auto& dusk = static_cast<rt::Clip&>(*heavens->children().back());
+    heavens->addChild(skyPicture(0, "skyDay", [] {
+        auto day = skyLayer(mix(lagoon, sky, 0.45), tint(sky, 0.4), tint(lavender, 0.45), 0, 0);
+        sun(*day, 600, 330, 62, lemon, tint(lemon, 0.4));
+        farClouds(*day, 11, tint(sky, 0.6), tint(mix(sky, lavender, 0.4), 0.45));
+        return day;
+    }));
+    auto dusk = skyPicture(1, "skyDusk", [] {
+        auto dusk = skyLayer(mix(violet, lilac, 0.45), mix(lavender, blush, 0.5), mix(peach, apricot, 0.35), 14, 23);
         // The evening's warm glow low over the horizon, and its first star.
         {
-            auto& g = addShape(dusk);
+            auto& g = addShape(*dusk);
             glow(g, 360, 1500, 700, apricot, 0.45);
             starSparkle(g, 150, 400, 16, lemon, white);
         }
-        farClouds(dusk, 29, mix(lavender, blush, 0.6), mix(lilac, blush, 0.4));
-        dusk.setAlpha(0);
-        dusk.setVisible(false);
-    }
-    skyLayer(*heavens, "skyNight", shade(violet, 0.55), shade(violet, 0.25), mix(violet, lilac, 0.3), 70, 31);
-    {
-        auto& night = static_cast<rt::Clip&>(*heavens->children().back());
-        moon(night, 560, 220, 56);
+        farClouds(*dusk, 29, mix(lavender, blush, 0.6), mix(lilac, blush, 0.4));
+        return dusk;
+    });
+    auto night = skyPicture(2, "skyNight", [] {
+        auto night = skyLayer(shade(violet, 0.55), shade(violet, 0.25), mix(violet, lilac, 0.3), 70, 31);
+        moon(*night, 560, 220, 56);
         // Ribbons of fairy light across the night.
-        auto& g = addShape(night);
+        auto& g = addShape(*night);
         g.noLine();
         g.beginFill(mint, 0.18);
         g.drawPath("M -600 420 Q 0 250 400 460 T 1400 380 L 1400 470 Q 900 560 400 540 T -600 520 Z");
         g.beginFill(rose, 0.14);
         g.drawPath("M -600 700 Q -100 560 360 720 T 1400 640 L 1400 710 Q 900 800 360 790 T -600 780 Z");
         g.endFill();
-        night.setAlpha(0);
-        night.setVisible(false);
+        return night;
+    });
+    for (const auto& later : {dusk, night}) {
+        later->setAlpha(0);
+        later->setVisible(false);
+        heavens->addChild(later);
     }
     c.addChild(heavens);
     placeSymbol(c, "tranzitionAnim", "tranzition_mc", 0, 0);

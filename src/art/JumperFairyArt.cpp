@@ -1,6 +1,8 @@
 #include "art/JumperFairyArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/Draw.h"
 #include "art/FairyLooks.h"
@@ -177,10 +179,13 @@ void drawFace(rt::Graphics& g, int fairy, const FairyLook& look) {
     g.endFill();
 }
 
+// How far the wings are open at each frame of their flutter.
+double openAt(int frame, int frames) { return 0.78 + 0.22 * std::cos((frame - 1) * 2 * M_PI / frames); }
+
 // The wing flutter: the wings close a little and open again, about her middle.
 void flutter(rt::Clip& wings) {
     for (int f = 1; f <= wings.totalFrames(); ++f) {
-        double open = 0.78 + 0.22 * std::cos((f - 1) * 2 * M_PI / wings.totalFrames());
+        double open = openAt(f, wings.totalFrames());
         wings.addFrameAction(f, [open](rt::Clip& w) { w.setScaleX(open); });
     }
 }
@@ -208,11 +213,16 @@ void drawBodyOf(rt::Graphics& g, int fairy, const FairyLook& look) {
     twinkleSparkle(g, -40, -24, 6, white);
 }
 
+// The most pixels a side of a bitmap that the renderer keeps turned pictures of, so
+// that one turning every frame is a copy of a picture made once for its angle.
+constexpr double kTurnedSide = 256;
+
 // A drawing painted once into a bitmap at `scale` pixels a unit, shown back at its
 // own size: a picture that turns and flutters every frame is then one quick copy.
 std::shared_ptr<rt::Bitmap> painted(const rt::Shape& drawing, double scale) {
     rt::Rect box = drawing.graphics().bounds();
     box = {box.x - 4, box.y - 4, box.width + 8, box.height + 8};
+    scale = std::min({scale, kTurnedSide / box.width, kTurnedSide / box.height});
     auto data = std::make_shared<rt::BitmapData>(int(std::ceil(box.width * scale)), int(std::ceil(box.height * scale)));
     data->fillRect({0, 0, double(data->width()), double(data->height())}, 0);
     rt::Matrix place = rt::Matrix::compose(drawing.x(), drawing.y(), drawing.scaleX(), drawing.scaleY(), 0);
@@ -238,39 +248,84 @@ void drawnFairy(rt::Clip& c, int fairy, int frame) {
     c.addFrameChild(body, frame, frame);
 }
 
+// A drawing painted once through `place` into a bitmap at `scale` pixels a unit of
+// its holder, shown back unsquashed; only the part of it within `part` (holder units).
+// Under a turn it is then drawn from pictures shared between frames, where a squashed
+// or large one would be filtered afresh every frame.
+std::shared_ptr<rt::Bitmap> paintedThrough(const rt::Graphics& drawing, const rt::Matrix& place, double scale,
+                                           const rt::Rect& part) {
+    auto data =
+        std::make_shared<rt::BitmapData>(int(std::lround(part.width * scale)), int(std::lround(part.height * scale)));
+    data->fillRect({0, 0, double(data->width()), double(data->height())}, 0);
+    data->draw(drawing, rt::Matrix::scaling(scale, scale) * rt::Matrix::translation(-part.x, -part.y) * place);
+    auto bitmap = std::make_shared<rt::Bitmap>(data, true);
+    bitmap->setPosition(part.x, part.y);
+    bitmap->setScale(1 / scale);
+    bitmap->setMouseEnabled(false);
+    return bitmap;
+}
+
+// Wings painted through `place` as two bitmaps, one a side of her middle (x 0), each
+// small enough to be kept turned; where they meet is behind her.
+std::pair<std::shared_ptr<rt::Bitmap>, std::shared_ptr<rt::Bitmap>> paintedSides(const rt::Graphics& drawing,
+                                                                                 const rt::Matrix& place,
+                                                                                 double scale) {
+    rt::Rect bounds = drawing.bounds();
+    rt::Rect box = place.applyToRect({bounds.x - 4, bounds.y - 4, bounds.width + 8, bounds.height + 8});
+    // Whole pixels on each side of the middle, so that the two halves meet on a pixel edge.
+    double left = std::ceil(-box.x * scale) / scale, right = std::ceil((box.x + box.width) * scale) / scale;
+    double top = std::floor(box.y * scale) / scale, height = std::ceil(box.height * scale + 1) / scale;
+    return {paintedThrough(drawing, place, scale, {-left, top, left, height}),
+            paintedThrough(drawing, place, scale, {0, top, right, height})};
+}
+
+std::shared_ptr<rt::Bitmap> copyOf(const rt::Bitmap& b) {
+    auto copy = std::make_shared<rt::Bitmap>(b.bitmapData(), b.smoothing());
+    copy->setPosition(b.x(), b.y());
+    copy->setScaleX(b.scaleX());
+    copy->setScaleY(b.scaleY());
+    copy->setMouseEnabled(false);
+    return copy;
+}
+
 // The same fairy painted into bitmaps, for the jumper, where she turns every frame.
+// Her wings are painted at each width of their flutter, one picture a frame, so that
+// nothing is squashed while she turns.
 void paintedFairy(rt::Clip& c, int fairy) {
     const FairyLook& look = fairyLook(fairy);
-    static std::shared_ptr<rt::Bitmap> bodies[3], wingPictures[3];
+    constexpr int kFlutterFrames = 8;
+    using Sides = std::pair<std::shared_ptr<rt::Bitmap>, std::shared_ptr<rt::Bitmap>>;
+    static std::shared_ptr<rt::Bitmap> bodies[3];
+    static Sides wingPictures[3][kFlutterFrames];
     auto& body = bodies[fairy - 1];
     auto& wingPicture = wingPictures[fairy - 1];
     if (!body) {
         auto drawing = makeShape();
         drawBodyOf(drawing->graphics(), fairy, look);
         body = painted(*drawing, 1.8);
-        auto spread = makeShape();
-        drawWings(spread->graphics(), fairy, look);
-        spread->setScale(kSpread);
-        spread->setY(-kShoulderY * (kSpread - 1));
-        wingPicture = painted(*spread, 1.65);
+        rt::Graphics spread;
+        drawWings(spread, fairy, look);
+        for (int f = 1; f <= kFlutterFrames; ++f) {
+            // The flutter is symmetric: its closing half shows the opening half's pictures.
+            int same = kFlutterFrames + 2 - f;
+            if (same < f) {
+                wingPicture[f - 1] = wingPicture[same - 1];
+                continue;
+            }
+            double open = openAt(f, kFlutterFrames);
+            rt::Matrix place = rt::Matrix::compose(0, -kShoulderY * (kSpread - 1), kSpread * open, kSpread, 0);
+            wingPicture[f - 1] = paintedSides(spread, place, 1.65 / kSpread);
+        }
     }
-    auto wings = std::make_shared<rt::Clip>(8);
+    auto wings = std::make_shared<rt::Clip>(kFlutterFrames);
     wings->setName("wings");
     wings->setMouseEnabled(false);
-    auto wingCopy = std::make_shared<rt::Bitmap>(wingPicture->bitmapData(), true);
-    wingCopy->setPosition(wingPicture->x(), wingPicture->y());
-    wingCopy->setScaleX(wingPicture->scaleX());
-    wingCopy->setScaleY(wingPicture->scaleY());
-    wingCopy->setMouseEnabled(false);
-    wings->addChild(wingCopy);
-    flutter(*wings);
+    for (int f = 1; f <= kFlutterFrames; ++f) {
+        wings->addFrameChild(copyOf(*wingPicture[f - 1].first), f, f);
+        wings->addFrameChild(copyOf(*wingPicture[f - 1].second), f, f);
+    }
     c.addFrameChild(wings, fairy, fairy);
-    auto bodyCopy = std::make_shared<rt::Bitmap>(body->bitmapData(), true);
-    bodyCopy->setPosition(body->x(), body->y());
-    bodyCopy->setScaleX(body->scaleX());
-    bodyCopy->setScaleY(body->scaleY());
-    bodyCopy->setMouseEnabled(false);
-    c.addFrameChild(bodyCopy, fairy, fairy);
+    c.addFrameChild(copyOf(*body), fairy, fairy);
 }
 }  // namespace
 

@@ -59,9 +59,9 @@ bool Runtime::exists() { return g_current != nullptr; }
 
 void Runtime::step() {
     ++frame_;
-    // Asked for the frames after the last step; nothing draws them.
+    // Asked for the frames after the last step; nothing draws them. (Objects kept
+    // apart stay asked for until something draws: that is for as long as they live.)
     toPrepare_.clear();
-    toKeepApart_.clear();
     stage_->dispatchInput();
     stage_->advanceClips();
     frames_.tick();

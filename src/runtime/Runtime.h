@@ -59,7 +59,10 @@ public:
     // An object that changes now and then and must not take big pictures with it
     // when it does (a bar over the screen, its dimming layer): it is never kept in one
     // picture with its neighbours (FrameRenderer::keepApart). For as long as it lives.
-    void drawApart(const std::shared_ptr<const DisplayObject>& object) { toKeepApart_.push_back(object); }
+    void drawApart(const std::shared_ptr<const DisplayObject>& object) {
+        std::erase_if(toKeepApart_, [](const auto& weak) { return weak.expired(); });
+        toKeepApart_.push_back(object);
+    }
     std::vector<std::weak_ptr<const DisplayObject>> takeDrawnApart() { return std::exchange(toKeepApart_, {}); }
     // Empties the stage and forgets every timer, tween and frame listener: a fresh
     // start-up on the same stage.

@@ -5,6 +5,7 @@
 #include "PlatformJump/Game.h"
 #include "com/data/Repository.h"
 #include "com/screens/jumperScreen.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Text.h"
 #include "support/GameSession.h"
 
@@ -273,8 +274,16 @@ TEST_F(Jumper, TheFinalPanelsPlayButtonBuildsAFreshGameWithoutATransition) {
     session.frames();
     ASSERT_EQ(state(), "jumperGameDone");
     auto old = screen->game();
+    auto skyOf = [](const std::shared_ptr<game::Game>& g) {
+        auto sky = std::dynamic_pointer_cast<rt::Bitmap>(g->child<rt::Clip>("bg1")->childByName("skyDay"));
+        return sky ? sky->bitmapData() : nullptr;
+    };
+    auto oldSky = skyOf(old);
     session.tap("playBtn");
     EXPECT_NE(screen->game(), old);
+    // Its sky is the same screen of pixels, not painted again at the fresh game's first frame.
+    ASSERT_TRUE(oldSky);
+    EXPECT_EQ(skyOf(screen->game()), oldSky);
     EXPECT_EQ(state(), "jumperIntro");
     EXPECT_TRUE(session.find("btn_play"));
     auto cover = screen->game()->child<rt::Clip>("tranzition_mc");

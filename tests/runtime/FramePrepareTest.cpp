@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "RenderTestPixels.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/platform/Services.h"
 #include "runtime/render/FrameRenderer.h"
 
 using namespace rt;
@@ -98,4 +100,29 @@ TEST(FramePrepare, WhatIsKeptApartNeverTakesItsNeighboursPicturesWithIt) {
     usual.render(*plain.stage), kept.render(*apart.stage);
     usual.render(*plain.stage), kept.render(*apart.stage);
     EXPECT_LE(pixels::largestDifference(usual.surface(), kept.surface()), 2);
+}
+
+TEST(FramePrepare, WhatIsAskedApartDuringUndrawnStepsStillReachesTheDrawing) {
+    // A screen built in steps that are not drawn (behind a minimised window, or before
+    // a timed run begins) keeps its pieces apart once drawing starts; a screen to
+    // prepare is only for the frame right after its step.
+    RuntimeConfig config;
+    Runtime runtime(config, Services::headless("org.glimmerglade.tests"));
+    auto bar = std::make_shared<Container>();
+    auto screen = std::make_shared<Container>();
+    runtime.drawApart(bar);
+    runtime.prepareDrawing(screen);
+    runtime.step();
+    runtime.step();
+    EXPECT_TRUE(runtime.takeDrawingsToPrepare().empty());
+    auto apart = runtime.takeDrawnApart();
+    ASSERT_EQ(apart.size(), 1u);
+    EXPECT_EQ(apart[0].lock(), bar);
+    EXPECT_TRUE(runtime.takeDrawnApart().empty()) << "taken once";
+    // Gone before anything drew: nothing is kept of it.
+    auto gone = std::make_shared<Container>();
+    runtime.drawApart(gone);
+    gone.reset();
+    runtime.drawApart(bar);
+    EXPECT_EQ(runtime.takeDrawnApart().size(), 1u);
 }

@@ -145,3 +145,25 @@ TEST(RenderCache, AScreenSizedSubtreeIsMadeOverSeveralFramesAndStaysExact) {
     for (int f = 0; f < 12; ++f) s.frame(cache);
     EXPECT_LE(s.frame(cache), 2);
 }
+
+TEST(RenderCache, AHolderShowingOneBitmapIsDrawnAsTheBitmapWithNoPictureOfItsOwn) {
+    // A screen-sized opaque backdrop at one bitmap pixel a screen pixel, in a holder
+    // with hidden siblings (skies waiting for their turn): a picture of the holder,
+    // or of the run of siblings, would be one more screen to blend every frame.
+    Scene s;
+    auto holder = std::make_shared<Clip>();
+    auto backdrop = std::make_shared<BitmapData>(360, 640, false, 0xFF8FC7F0);
+    backdrop->fillRect({0, 300, 360, 340}, 0xFFF7C6A3);
+    for (int i = 0; i < 3; ++i) {
+        auto b =
+            std::make_shared<Bitmap>(i == 1 ? backdrop : std::make_shared<BitmapData>(360, 640, false, 0xFF402060));
+        b->setScale(2);
+        b->setVisible(i == 1);
+        holder->addChild(b);
+    }
+    s.stage->addChild(holder);
+    RasterCache cache;
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(s.frame(cache), 0) << f;
+    EXPECT_EQ(cache.pictures(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
+}

@@ -140,6 +140,12 @@ void Game::createLayers() {
     hud->setName("hud");
     hud->setMouseChildren(false);
     addChild(hud);
+    // The score and its bar change every few frames while she climbs: kept out of the
+    // pictures of what lies around them, a change draws again only the piece that moved.
+    if (rt::Runtime::exists()) {
+        rt::Runtime::current().drawApart(hud);
+        if (auto bar = inside(hud, "slider")) rt::Runtime::current().drawApart(bar);
+    }
     startScreen = make("StartScreen");
     startScreen->setName("startScreen");
     addChild(startScreen);

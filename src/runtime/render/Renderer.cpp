@@ -162,15 +162,17 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
         looks[i] = h;
     }
     for (std::size_t i = 0; i < kids.size();) {
-        std::size_t end = i;
+        std::size_t end = i, shown = 0;
         std::uint64_t key = 0x5EED;
         Rect reach;
         while (end < kids.size() && steady[end]) {
             key = mix(key, looks[end]);
             reach = reach.united(reachInParent(*kids[end]));
+            if (kids[end]->visible() && !kids[end]->isMask()) ++shown;
             ++end;
         }
-        if (end - i >= 2) {
+        // Hidden siblings add nothing: a run showing one child is that child alone.
+        if (shown >= 2) {
             auto paint = [&](cairo_t* target) {
                 cairo_matrix_t cm;
                 cairo_get_matrix(target, &cm);
@@ -188,10 +190,27 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
     }
 }
 
+bool showsOneBitmap(const DisplayObject& o) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return false;
+    const DisplayObject* shown = nullptr;
+    for (const auto& child : c->children()) {
+        if (!child->visible() || child->isMask()) continue;
+        if (shown) return false;
+        shown = child.get();
+    }
+    return shown && shown->kind() == DisplayKind::Bitmap && !shown->mask() && !shown->clipRect();
+}
+
 // A container whose whole subtree looks the same frame after frame is kept as one
 // picture: one blit instead of one per piece, overlaps composited once.
 bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
     if (!pass.cache || mode != Mode::Picture) return false;
+    // A holder showing a single bitmap is that bitmap: a picture of it would only be
+    // another copy to blit, and a plain bitmap (a screen-sized backdrop) is one
+    // quick copy already, where a picture of it is blended. (Faded, its picture
+    // spares a group.)
+    if (alpha >= 1 && showsOneBitmap(o)) return false;
     std::uint64_t key = 0x51ED;
     if (!subtreeKey(o, key)) return false;
     auto paint = [&](cairo_t* target) {
@@ -280,6 +299,31 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
     if (saved) cairo_restore(cr);
 }
 
+// True when the first thing drawn is an opaque bitmap laid pixel for pixel over the
+// whole of `area` (a backdrop): it hides the clear colour, and painting that first
+// would be one more pass over every damaged pixel for nothing.
+bool backdropCovers(const DisplayObject& root, const Matrix& rootToTarget, const Rect& area) {
+    const DisplayObject* o = &root;
+    Matrix m = rootToTarget;
+    while (auto* c = dynamic_cast<const Container*>(o)) {
+        const DisplayObject* first = nullptr;
+        for (const auto& child : c->children())
+            if (child->visible() && !child->isMask() && child->alpha() > 0) {
+                first = child.get();
+                break;
+            }
+        if (!first || first->alpha() < 1 || first->mask() || first->clipRect()) return false;
+        m = m * first->localMatrix();
+        o = first;
+    }
+    if (o->kind() != DisplayKind::Bitmap) return false;
+    const auto& data = static_cast<const Bitmap&>(*o).bitmapData();
+    bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+    if (!data || data->transparent() || !plain) return false;
+    return m.tx <= area.x && m.ty <= area.y && m.tx + data->width() >= area.x + area.width &&
+           m.ty + data->height() >= area.y + area.height;
+}
+
 }  // namespace
 
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache,
@@ -292,10 +336,12 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
         for (const Rect& r : *damage) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
     }
-    std::uint32_t clear = stage.clearColor();
-    cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
-    cairo_paint(cr);
     Matrix device = stage.deviceMatrix();
+    if (!backdropCovers(stage, device, area)) {
+        std::uint32_t clear = stage.clearColor();
+        cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
+        cairo_paint(cr);
+    }
     if (cache) cache->beginFrame();
     Pass pass{cr, device, cache, area};
     drawChildren(pass, stage, device, Mode::Picture);
