@@ -75,11 +75,18 @@ public:
     // the first frames draw the whole screen and make its pictures over several frames.
     template <class Before>
     void warm(rt::Runtime& runtime, Before before, int frames = 24) {
-        for (int i = 0; i < frames; ++i) before(), runtime.step(), renderer_.renderInto(runtime.stage(), target_);
+        for (int i = 0; i < frames; ++i) before(), runtime.step(), draw(runtime);
     }
     void warm(rt::Runtime& runtime, int frames = 24) {
         warm(
             runtime, [] {}, frames);
+    }
+
+    // Objects the game asked to keep apart from their neighbours before the moment's
+    // frames, while it stepped undrawn: a player's window draws every step, so those
+    // asks reach its renderer.
+    void keepApart(const std::vector<std::weak_ptr<const rt::DisplayObject>>& objects) {
+        for (const auto& object : objects) renderer_.keepApart(object);
     }
 
     // One counted frame: `before` (the finger's move, say), the step, the drawing.
@@ -91,7 +98,7 @@ public:
         double cpuStart = cpuNow();
         if (timed_ == Timed::StepAndDraw) runtime.step();
         auto stepped = Clock::now();
-        renderer_.renderInto(runtime.stage(), target_);
+        draw(runtime);
         log_.cpuMs += cpuNow() - cpuStart;
         rt::FrameRecord r;
         r.drawMs = ms(start, Clock::now());
@@ -105,6 +112,15 @@ public:
     const FrameLog& log() const { return log_; }
 
 private:
+    // As the window draws a frame: what the game asked of the drawing during the step
+    // (a screen's pictures made at once, objects kept apart from their neighbours) goes
+    // to the renderer first.
+    void draw(rt::Runtime& runtime) {
+        for (auto& subtree : runtime.takeDrawingsToPrepare()) renderer_.prepare(std::move(subtree));
+        for (auto& object : runtime.takeDrawnApart()) renderer_.keepApart(std::move(object));
+        renderer_.renderInto(runtime.stage(), target_);
+    }
+
     using Clock = std::chrono::steady_clock;
     static double ms(Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
