@@ -11,6 +11,8 @@
 #include "art/SalonArt.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace art {
 
@@ -222,22 +224,40 @@ std::shared_ptr<rt::Clip> roseBloom(int n, double x, double y) {
     return clip;
 }
 
-// Her hands fresh from the water: drops and a wet sheen, dried by the towel.
+// The wet sheen down the back of a hand and along its fingers, painted once: a soft
+// gradient shows the same from a picture scaled to the screen, while filling it from
+// the vectors (a radial gradient over the whole back of the hand, on both hands) made
+// the frame the hands come up wet from the bath late.
+constexpr double sheenWidth = 220, sheenHeight = 330, sheenTop = 500;
+std::shared_ptr<rt::Bitmap> wetSheen(double cx) {
+    static const std::shared_ptr<rt::BitmapData> pixels = [] {
+        rt::Graphics g;
+        g.beginFill(rt::RadialGradient{
+            {{0, white, 0.45}, {1, tint(sky, 0.4), 0}}, {sheenWidth / 2, 160}, 130, {sheenWidth / 2, 140}});
+        g.drawEllipse(0, 0, sheenWidth, sheenHeight);
+        g.endFill();
+        auto data = std::make_shared<rt::BitmapData>(int(sheenWidth), int(sheenHeight), true, 0);
+        data->draw(g);
+        return data;
+    }();
+    auto sheen = std::make_shared<rt::Bitmap>(pixels, true);
+    sheen->setPosition(cx - sheenWidth / 2, sheenTop);
+    sheen->setMouseEnabled(false);
+    return sheen;
+}
+
+// Her hands fresh from the water: drops and a wet sheen, dried by the towel. One
+// picture a hand, each small enough to be made at once in the frame the wet look
+// comes up, while it rises out of the bowl.
 std::shared_ptr<rt::Clip> wetHands() {
-    auto s = makeShape();
     auto wet = std::make_shared<rt::Clip>();
     wet->setName("prosopRemove1");
     wet->setMouseEnabled(false);
     wet->setMouseChildren(false);
-    wet->addChild(kept(s));
-    auto& g = s->graphics();
     Scatter sc(77);
     for (double cx : {leftHand, rightHand}) {
-        // A wet sheen down the back of each hand and along the fingers.
-        g.noLine();
-        g.beginFill(rt::RadialGradient{{{0, white, 0.45}, {1, tint(sky, 0.4), 0}}, {cx, 660}, 130, {cx, 640}});
-        g.drawEllipse(cx - 110, 500, 220, 330);
-        g.endFill();
+        auto s = makeShape();
+        auto& g = s->graphics();
         g.lineStyle(5, white, 0.6);
         for (int f = 0; f < 4; ++f) {
             auto tip = fingerTip(cx == leftHand ? 0 : 1, f);
@@ -254,6 +274,9 @@ std::shared_ptr<rt::Clip> wetHands() {
             g.drawCircle(x - r * 0.3, y - r * 0.2, r * 0.3);
             g.endFill();
         }
+        auto hand = kept(s);
+        hand->addChildAt(wetSheen(cx), 0);
+        wet->addChild(hand);
     }
     return wet;
 }
