@@ -101,7 +101,10 @@ std::shared_ptr<rt::Clip> hands() {
         const auto& look = fairyLook(fairy);
         handShape(s->graphics(), 0, look);
         handShape(s->graphics(), 1, look);
-        return kept(s);
+        // One drawing, kept as a picture of its own even while it sinks under the bowl's
+        // mask. Wrapped in a container it would also want a picture of the container,
+        // too big to make in one frame, begun again in every frame of the bath.
+        return s;
     });
 }
 
