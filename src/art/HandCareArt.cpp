@@ -227,25 +227,36 @@ std::shared_ptr<rt::Clip> roseBloom(int n, double x, double y) {
     return clip;
 }
 
-// The wet sheen down the back of a hand and along its fingers, painted once: a soft
-// gradient shows the same from a picture scaled to the screen, while filling it from
-// the vectors (a radial gradient over the whole back of the hand, on both hands) made
-// the frame the hands come up wet from the bath late.
-constexpr double sheenWidth = 220, sheenHeight = 330, sheenTop = 500;
-std::shared_ptr<rt::Bitmap> wetSheen(double cx) {
-    static const std::shared_ptr<rt::BitmapData> pixels = [] {
+// Soft art that is costly to fill from the vectors (a big radial gradient, a stack of
+// faint discs) painted once, at a pixel a unit, into pixels shared by every screen that
+// shows it: smooth as it is, it looks the same scaled to the screen, and the frames that
+// paint it anew (the first look of the wet hands, the room each time a picture of the
+// whole screen is made) cost a fraction of it.
+std::shared_ptr<rt::Bitmap> paintedOnce(std::shared_ptr<rt::BitmapData>& pixels, const rt::Rect& box,
+                                        const std::function<void(rt::Graphics&)>& draw) {
+    if (!pixels) {
         rt::Graphics g;
-        g.beginFill(rt::RadialGradient{
-            {{0, white, 0.45}, {1, tint(sky, 0.4), 0}}, {sheenWidth / 2, 160}, 130, {sheenWidth / 2, 140}});
-        g.drawEllipse(0, 0, sheenWidth, sheenHeight);
+        draw(g);
+        pixels = std::make_shared<rt::BitmapData>(int(std::ceil(box.width)), int(std::ceil(box.height)), true, 0);
+        pixels->draw(g, rt::Matrix::translation(-box.x, -box.y));
+    }
+    auto bitmap = std::make_shared<rt::Bitmap>(pixels, true);
+    bitmap->setPosition(box.x, box.y);
+    bitmap->setMouseEnabled(false);
+    return bitmap;
+}
+
+// The wet sheen down the back of a hand and along its fingers.
+std::shared_ptr<rt::Bitmap> wetSheen(double cx) {
+    static std::shared_ptr<rt::BitmapData> pixels;
+    constexpr double width = 220, height = 330, top = 500;
+    auto sheen = paintedOnce(pixels, {0, 0, width, height}, [](rt::Graphics& g) {
+        g.beginFill(
+            rt::RadialGradient{{{0, white, 0.45}, {1, tint(sky, 0.4), 0}}, {width / 2, 160}, 130, {width / 2, 140}});
+        g.drawEllipse(0, 0, width, height);
         g.endFill();
-        auto data = std::make_shared<rt::BitmapData>(int(sheenWidth), int(sheenHeight), true, 0);
-        data->draw(g);
-        return data;
-    }();
-    auto sheen = std::make_shared<rt::Bitmap>(pixels, true);
-    sheen->setPosition(cx - sheenWidth / 2, sheenTop);
-    sheen->setMouseEnabled(false);
+    });
+    sheen->setPosition(cx - width / 2, top);
     return sheen;
 }
 
@@ -299,18 +310,21 @@ void room(rt::Clip& c) {
             g.endFill();
         }
     // A round framed picture of a flower and two shelves of polishes either side.
-    glow(g, 360, 230, 200, white, 0.5);
-    g.lineStyle(8, shade(lemon, 0.5));
-    g.beginFill(vertical(tint(lemon, 0.4), lemon, 90, 370));
-    g.drawCircle(360, 230, 130);
-    g.endFill();
-    g.lineStyle(4, shade(sky, 0.3));
-    g.beginFill(vertical(tint(sky, 0.4), tint(mint, 0.4), 120, 340));
-    g.drawCircle(360, 230, 110);
-    g.endFill();
-    flower(g, 360, 220, 44, rose);
-    flower(g, 300, 270, 22, lemon);
-    flower(g, 420, 270, 22, lilac);
+    static std::shared_ptr<rt::BitmapData> glowPixels;
+    c.addChild(
+        paintedOnce(glowPixels, {158, 28, 404, 404}, [](rt::Graphics& g) { glow(g, 360, 230, 200, white, 0.5); }));
+    auto& front = addShape(c);
+    front.lineStyle(8, shade(lemon, 0.5));
+    front.beginFill(vertical(tint(lemon, 0.4), lemon, 90, 370));
+    front.drawCircle(360, 230, 130);
+    front.endFill();
+    front.lineStyle(4, shade(sky, 0.3));
+    front.beginFill(vertical(tint(sky, 0.4), tint(mint, 0.4), 120, 340));
+    front.drawCircle(360, 230, 110);
+    front.endFill();
+    flower(front, 360, 220, 44, rose);
+    flower(front, 300, 270, 22, lemon);
+    flower(front, 420, 270, 22, lilac);
     for (double sx : {-330.0, 1050.0})
         for (double sy : {420.0, 700.0}) {
             Scatter s(int(sx + sy));
@@ -318,26 +332,32 @@ void room(rt::Clip& c) {
             for (int i = 0; i < 6; ++i) {
                 std::uint32_t t = polishes[(i + int(sy)) % 7];
                 double x = sx - 150 + i * 60, h = s.range(50, 70);
-                g.lineStyle(3.5, shade(t, 0.5));
-                g.beginFill(vertical(tint(t, 0.35), t, sy - h, sy));
-                g.drawRoundRect(x - 18, sy - h, 36, h, 12);
-                g.beginFill(vertical(shade(t, 0.2), shade(t, 0.45), sy - h - 40, sy - h));
-                g.drawRoundRect(x - 8, sy - h - 40, 16, 42, 5);
-                g.endFill();
-                shine(g, x - 6, sy - h * 0.6, 6, h * 0.4, 0.5);
+                front.lineStyle(3.5, shade(t, 0.5));
+                front.beginFill(vertical(tint(t, 0.35), t, sy - h, sy));
+                front.drawRoundRect(x - 18, sy - h, 36, h, 12);
+                front.beginFill(vertical(shade(t, 0.2), shade(t, 0.45), sy - h - 40, sy - h));
+                front.drawRoundRect(x - 8, sy - h - 40, 16, 42, 5);
+                front.endFill();
+                shine(front, x - 6, sy - h * 0.6, 6, h * 0.4, 0.5);
             }
-            shelfBoard(g, sx, sy, 400);
+            shelfBoard(front, sx, sy, 400);
         }
-    // The cushion the hands rest on.
-    groundShadow(g, 360, 1000, 700, 50, 0.22);
-    g.lineStyle(6, shade(lilac, 0.45));
-    g.beginFill(radial(tint(lilac, 0.55), lilac, 300, 700, 420));
-    g.drawRoundRect(20, 520, 680, 480, 140);
-    g.endFill();
-    g.noLine();
-    g.beginFill(white, 0.6);
-    for (int i = 0; i < 5; ++i) g.drawCircle(90 + i * 135, 560, 8);
-    g.endFill();
+    // The cushion the hands rest on: its soft fill painted once, its outline and
+    // buttons over it.
+    groundShadow(front, 360, 1000, 700, 50, 0.22);
+    static std::shared_ptr<rt::BitmapData> cushionPixels;
+    c.addChild(paintedOnce(cushionPixels, {18, 518, 684, 484}, [](rt::Graphics& g) {
+        g.beginFill(radial(tint(lilac, 0.55), lilac, 300, 700, 420));
+        g.drawRoundRect(20, 520, 680, 480, 140);
+        g.endFill();
+    }));
+    auto& cushion = addShape(c);
+    cushion.lineStyle(6, shade(lilac, 0.45));
+    cushion.drawRoundRect(20, 520, 680, 480, 140);
+    cushion.noLine();
+    cushion.beginFill(white, 0.6);
+    for (int i = 0; i < 5; ++i) cushion.drawCircle(90 + i * 135, 560, 8);
+    cushion.endFill();
 }
 
 // The glass bowl of warm rose water: its back half behind the hands…
