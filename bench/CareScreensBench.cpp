@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "GameEntry.h"
 #include "MomentFrames.h"
@@ -28,33 +29,41 @@ struct Salon {
         return c;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.step();
+        for (int i = 0; i < n; ++i) step();
+    }
+    // One step of the game, not drawn: what it asks of the drawing (objects kept apart
+    // from their neighbours) is kept for the moment's renderer, as a window, drawing
+    // every step, would have taken it.
+    void step() {
+        runtime.step();
+        for (auto& object : runtime.takeDrawnApart()) drawnApart.push_back(std::move(object));
     }
     rt::Point centre(const char* name) { return runtime.stage().findByName(name)->bounds().centre(); }
     void tap(const char* name, int after) {
         auto c = centre(name);
         runtime.stage().post(rt::input::PointerDown{c.x, c.y});
-        runtime.step();
+        step();
         runtime.stage().post(rt::input::PointerUp{c.x, c.y});
         frames(after);
     }
     void swipeOn() {
         runtime.stage().post(rt::input::PointerDown{600, 1195});
-        runtime.step();
-        for (int i = 1; i <= 8; ++i)
-            runtime.stage().post(rt::input::PointerMove{600 - 350.0 * i / 8, 1195}), runtime.step();
+        step();
+        for (int i = 1; i <= 8; ++i) runtime.stage().post(rt::input::PointerMove{600 - 350.0 * i / 8, 1195}), step();
         runtime.stage().post(rt::input::PointerUp{250, 1195});
         frames(12);
     }
     // Times the drawing of each frame after `beforeFrame` has run and the game stepped.
     void measure(benchmark::State& state, const std::function<void()>& beforeFrame) {
         bench::MomentFrames frames(w, h, bench::Timed::Draw);
+        frames.keepApart(drawnApart);
         frames.warm(runtime, beforeFrame);
         for (auto _ : state) frames.frame(runtime, beforeFrame);
         frames.log().report(state, {.framesAreIterations = true});
     }
     int w, h;
     rt::Runtime runtime;
+    std::vector<std::weak_ptr<const rt::DisplayObject>> drawnApart;
 };
 
 void hairShowerOverWetHair(benchmark::State& state) {
@@ -63,9 +72,9 @@ void hairShowerOverWetHair(benchmark::State& state) {
     salon.tap("hairBtn", 95);
     auto c = salon.centre("dus3Btn");
     salon.runtime.stage().post(rt::input::PointerDown{c.x, c.y});
-    salon.runtime.step();
+    salon.step();
     salon.runtime.stage().post(rt::input::PointerMove{c.x, c.y - 150});
-    salon.runtime.step();
+    salon.step();
     int frame = 0;
     // To and fro over her hair, so the water keeps running and washing.
     auto move = [&] {
@@ -75,7 +84,7 @@ void hairShowerOverWetHair(benchmark::State& state) {
         ++frame;
     };
     // Her hair is wet before the timing starts.
-    for (int i = 0; i < 60; ++i) move(), salon.runtime.step();
+    for (int i = 0; i < 60; ++i) move(), salon.step();
     salon.measure(state, move);
 }
 

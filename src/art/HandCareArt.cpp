@@ -11,6 +11,8 @@
 #include "art/SalonArt.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace art {
 
@@ -99,7 +101,10 @@ std::shared_ptr<rt::Clip> hands() {
         const auto& look = fairyLook(fairy);
         handShape(s->graphics(), 0, look);
         handShape(s->graphics(), 1, look);
-        return kept(s);
+        // One drawing, kept as a picture of its own even while it sinks under the bowl's
+        // mask. Wrapped in a container it would also want a picture of the container,
+        // too big to make in one frame, begun again in every frame of the bath.
+        return s;
     });
 }
 
@@ -222,22 +227,51 @@ std::shared_ptr<rt::Clip> roseBloom(int n, double x, double y) {
     return clip;
 }
 
-// Her hands fresh from the water: drops and a wet sheen, dried by the towel.
+// Soft art that is costly to fill from the vectors (a big radial gradient, a stack of
+// faint discs) painted once, at a pixel a unit, into pixels shared by every screen that
+// shows it: smooth as it is, it looks the same scaled to the screen, and the frames that
+// paint it anew (the first look of the wet hands, the room each time a picture of the
+// whole screen is made) cost a fraction of it.
+std::shared_ptr<rt::Bitmap> paintedOnce(std::shared_ptr<rt::BitmapData>& pixels, const rt::Rect& box,
+                                        const std::function<void(rt::Graphics&)>& draw) {
+    if (!pixels) {
+        rt::Graphics g;
+        draw(g);
+        pixels = std::make_shared<rt::BitmapData>(int(std::ceil(box.width)), int(std::ceil(box.height)), true, 0);
+        pixels->draw(g, rt::Matrix::translation(-box.x, -box.y));
+    }
+    auto bitmap = std::make_shared<rt::Bitmap>(pixels, true);
+    bitmap->setPosition(box.x, box.y);
+    bitmap->setMouseEnabled(false);
+    return bitmap;
+}
+
+// The wet sheen down the back of a hand and along its fingers.
+std::shared_ptr<rt::Bitmap> wetSheen(double cx) {
+    static std::shared_ptr<rt::BitmapData> pixels;
+    constexpr double width = 220, height = 330, top = 500;
+    auto sheen = paintedOnce(pixels, {0, 0, width, height}, [](rt::Graphics& g) {
+        g.beginFill(
+            rt::RadialGradient{{{0, white, 0.45}, {1, tint(sky, 0.4), 0}}, {width / 2, 160}, 130, {width / 2, 140}});
+        g.drawEllipse(0, 0, width, height);
+        g.endFill();
+    });
+    sheen->setPosition(cx - width / 2, top);
+    return sheen;
+}
+
+// Her hands fresh from the water: drops and a wet sheen, dried by the towel. One
+// picture a hand, each small enough to be made at once in the frame the wet look
+// comes up, while it rises out of the bowl.
 std::shared_ptr<rt::Clip> wetHands() {
-    auto s = makeShape();
     auto wet = std::make_shared<rt::Clip>();
     wet->setName("prosopRemove1");
     wet->setMouseEnabled(false);
     wet->setMouseChildren(false);
-    wet->addChild(kept(s));
-    auto& g = s->graphics();
     Scatter sc(77);
     for (double cx : {leftHand, rightHand}) {
-        // A wet sheen down the back of each hand and along the fingers.
-        g.noLine();
-        g.beginFill(rt::RadialGradient{{{0, white, 0.45}, {1, tint(sky, 0.4), 0}}, {cx, 660}, 130, {cx, 640}});
-        g.drawEllipse(cx - 110, 500, 220, 330);
-        g.endFill();
+        auto s = makeShape();
+        auto& g = s->graphics();
         g.lineStyle(5, white, 0.6);
         for (int f = 0; f < 4; ++f) {
             auto tip = fingerTip(cx == leftHand ? 0 : 1, f);
@@ -254,6 +288,9 @@ std::shared_ptr<rt::Clip> wetHands() {
             g.drawCircle(x - r * 0.3, y - r * 0.2, r * 0.3);
             g.endFill();
         }
+        auto hand = kept(s);
+        hand->addChildAt(wetSheen(cx), 0);
+        wet->addChild(hand);
     }
     return wet;
 }
@@ -273,18 +310,21 @@ void room(rt::Clip& c) {
             g.endFill();
         }
     // A round framed picture of a flower and two shelves of polishes either side.
-    glow(g, 360, 230, 200, white, 0.5);
-    g.lineStyle(8, shade(lemon, 0.5));
-    g.beginFill(vertical(tint(lemon, 0.4), lemon, 90, 370));
-    g.drawCircle(360, 230, 130);
-    g.endFill();
-    g.lineStyle(4, shade(sky, 0.3));
-    g.beginFill(vertical(tint(sky, 0.4), tint(mint, 0.4), 120, 340));
-    g.drawCircle(360, 230, 110);
-    g.endFill();
-    flower(g, 360, 220, 44, rose);
-    flower(g, 300, 270, 22, lemon);
-    flower(g, 420, 270, 22, lilac);
+    static std::shared_ptr<rt::BitmapData> glowPixels;
+    c.addChild(
+        paintedOnce(glowPixels, {158, 28, 404, 404}, [](rt::Graphics& g) { glow(g, 360, 230, 200, white, 0.5); }));
+    auto& front = addShape(c);
+    front.lineStyle(8, shade(lemon, 0.5));
+    front.beginFill(vertical(tint(lemon, 0.4), lemon, 90, 370));
+    front.drawCircle(360, 230, 130);
+    front.endFill();
+    front.lineStyle(4, shade(sky, 0.3));
+    front.beginFill(vertical(tint(sky, 0.4), tint(mint, 0.4), 120, 340));
+    front.drawCircle(360, 230, 110);
+    front.endFill();
+    flower(front, 360, 220, 44, rose);
+    flower(front, 300, 270, 22, lemon);
+    flower(front, 420, 270, 22, lilac);
     for (double sx : {-330.0, 1050.0})
         for (double sy : {420.0, 700.0}) {
             Scatter s(int(sx + sy));
@@ -292,26 +332,32 @@ void room(rt::Clip& c) {
             for (int i = 0; i < 6; ++i) {
                 std::uint32_t t = polishes[(i + int(sy)) % 7];
                 double x = sx - 150 + i * 60, h = s.range(50, 70);
-                g.lineStyle(3.5, shade(t, 0.5));
-                g.beginFill(vertical(tint(t, 0.35), t, sy - h, sy));
-                g.drawRoundRect(x - 18, sy - h, 36, h, 12);
-                g.beginFill(vertical(shade(t, 0.2), shade(t, 0.45), sy - h - 40, sy - h));
-                g.drawRoundRect(x - 8, sy - h - 40, 16, 42, 5);
-                g.endFill();
-                shine(g, x - 6, sy - h * 0.6, 6, h * 0.4, 0.5);
+                front.lineStyle(3.5, shade(t, 0.5));
+                front.beginFill(vertical(tint(t, 0.35), t, sy - h, sy));
+                front.drawRoundRect(x - 18, sy - h, 36, h, 12);
+                front.beginFill(vertical(shade(t, 0.2), shade(t, 0.45), sy - h - 40, sy - h));
+                front.drawRoundRect(x - 8, sy - h - 40, 16, 42, 5);
+                front.endFill();
+                shine(front, x - 6, sy - h * 0.6, 6, h * 0.4, 0.5);
             }
-            shelfBoard(g, sx, sy, 400);
+            shelfBoard(front, sx, sy, 400);
         }
-    // The cushion the hands rest on.
-    groundShadow(g, 360, 1000, 700, 50, 0.22);
-    g.lineStyle(6, shade(lilac, 0.45));
-    g.beginFill(radial(tint(lilac, 0.55), lilac, 300, 700, 420));
-    g.drawRoundRect(20, 520, 680, 480, 140);
-    g.endFill();
-    g.noLine();
-    g.beginFill(white, 0.6);
-    for (int i = 0; i < 5; ++i) g.drawCircle(90 + i * 135, 560, 8);
-    g.endFill();
+    // The cushion the hands rest on: its soft fill painted once, its outline and
+    // buttons over it.
+    groundShadow(front, 360, 1000, 700, 50, 0.22);
+    static std::shared_ptr<rt::BitmapData> cushionPixels;
+    c.addChild(paintedOnce(cushionPixels, {18, 518, 684, 484}, [](rt::Graphics& g) {
+        g.beginFill(radial(tint(lilac, 0.55), lilac, 300, 700, 420));
+        g.drawRoundRect(20, 520, 680, 480, 140);
+        g.endFill();
+    }));
+    auto& cushion = addShape(c);
+    cushion.lineStyle(6, shade(lilac, 0.45));
+    cushion.drawRoundRect(20, 520, 680, 480, 140);
+    cushion.noLine();
+    cushion.beginFill(white, 0.6);
+    for (int i = 0; i < 5; ++i) cushion.drawCircle(90 + i * 135, 560, 8);
+    cushion.endFill();
 }
 
 // The glass bowl of warm rose water: its back half behind the hands…

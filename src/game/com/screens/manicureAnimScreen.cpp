@@ -28,6 +28,27 @@ void manicureAnimScreen::setupScreen() {
     listenToBackButton([this] { backClicked(); });
     if (auto next = childByName("manicureBtn"))
         nextListener_ = next->on(rt::events::Click, [this](rt::Event&) { manicureBtnClicked(); });
+    keepBathApart();
+}
+
+void manicureAnimScreen::keepBathApart() {
+    if (bathMasks_) return;
+    // What sinks, what hides and the bowls that mask them change all at once where a
+    // bath begins and ends: none of them is kept in one picture with the room, the
+    // bowl's front and the controls around them, so a bath never makes the pictures of
+    // the whole screen again.
+    bathMasks_ = std::make_shared<rt::Container>();
+    bathMasks_->setName("bathMasks");
+    bathMasks_->setMouseEnabled(false);
+    bathMasks_->setMouseChildren(false);
+    auto& runtime = rt::Runtime::current();
+    runtime.drawApart(bathMasks_);
+    for (const auto& object : bathers())
+        if (object) runtime.drawApart(object);
+    for (int n = 1; n <= Stars; ++n)
+        if (auto star = childByName("starManicure" + std::to_string(n))) runtime.drawApart(star);
+    // The step slider too: the bowl's button takes its check as the bath begins.
+    if (mySlider) runtime.drawApart(mySlider);
 }
 
 void manicureAnimScreen::setUp() {
@@ -57,12 +78,6 @@ void manicureAnimScreen::handBath() {
     if (!hands) return;
     bathing_ = true;
     actionDone("mainiInApa");
-    if (!bathMasks_) {
-        bathMasks_ = std::make_shared<rt::Container>();
-        bathMasks_->setName("bathMasks");
-        bathMasks_->setMouseEnabled(false);
-        bathMasks_->setMouseChildren(false);
-    }
     addChild(bathMasks_);  // on top of the screen
     // Each object under the water line has a bowl of its own: one mask each.
     auto sink = [this](const std::shared_ptr<rt::DisplayObject>& object) {

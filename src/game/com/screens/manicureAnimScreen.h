@@ -46,6 +46,7 @@ protected:
 private:
     void setUp() override;
     void tearDown() override;
+    void keepBathApart();
     void handBath();
     void bathUp();
     void bathDone();
