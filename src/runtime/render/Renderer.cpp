@@ -283,7 +283,7 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
 }  // namespace
 
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache,
-                           const std::vector<Rect>* damage) {
+                           const std::vector<Rect>* damage, double scale) {
     cairo_t* cr = cairo_create(target);
     // Pictures are made for the whole screen's view, not the damage's: otherwise
     // each frame's damage would ask for pictures of another part.
@@ -295,7 +295,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
     std::uint32_t clear = stage.clearColor();
     cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
     cairo_paint(cr);
-    Matrix device = stage.deviceMatrix();
+    Matrix device = Matrix::scaling(scale, scale) * stage.deviceMatrix();
     if (cache) cache->beginFrame();
     Pass pass{cr, device, cache, area};
     drawChildren(pass, stage, device, Mode::Picture);
