@@ -4,6 +4,7 @@
 
 #include "runtime/display/Shape.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <tuple>
@@ -291,6 +292,59 @@ TEST(PlatformWindowPixels, OnlyTheChangedRectanglesReachTheWindow) {
     std::vector<rt::Rect> none;
     window->present(&none);
     EXPECT_EQ(at(100, 200), 0xFF0000u);
+}
+
+// A device screen larger than the window: the game draws a picture of the size the
+// window shows, and each present copies only the rectangles of it that it is given.
+TEST(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    rt::RuntimeConfig config;
+    config.designWidth = 720, config.designHeight = 1280;
+    config.deviceWidth = 1440, config.deviceHeight = 2560;
+    test::TestRuntime rt(config);
+    std::unique_ptr<rt::SdlWindow> window;
+    try {
+        window = std::make_unique<rt::SdlWindow>(rt.runtime(), "smaller");
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    SDL_Window* sdl = nullptr;
+    for (Uint32 id = 1; !sdl && id < 1000; ++id) sdl = SDL_GetWindowFromID(id);
+    ASSERT_NE(sdl, nullptr);
+    SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+    ASSERT_LT(shown->h, 2560) << "the desktop is large enough to show the device pixel for pixel";
+    auto view = window->view();
+    auto box = rt::Letterbox::fit(1440, 2560, shown->w, shown->h);
+    EXPECT_DOUBLE_EQ(view.scale, box.scale);
+    int w = cairo_image_surface_get_width(view.picture), h = cairo_image_surface_get_height(view.picture);
+    EXPECT_NEAR(w, box.width, 0.5);
+    EXPECT_NEAR(h, box.height, 0.5);
+    EXPECT_EQ(window->view().picture, view.picture) << "the same picture from frame to frame";
+    auto paint = [&](double r, double g, double b) {
+        cairo_t* cr = cairo_create(view.picture);
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    };
+    int left = int(std::lround(box.x)), top = int(std::lround(box.y));
+    auto at = [&](int x, int y) {
+        Uint8 r, g, b;
+        auto* row = static_cast<Uint8*>(shown->pixels) + (top + y) * shown->pitch;
+        SDL_GetRGB(*reinterpret_cast<Uint32*>(row + (left + x) * 4), shown->format, &r, &g, &b);
+        return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+    };
+    paint(1, 0, 0);
+    window->presentView();
+    EXPECT_EQ(at(5, 5), 0xFF0000u);
+    EXPECT_EQ(at(w - 1, h - 1), 0xFF0000u);
+    paint(0, 0, 1);
+    std::vector<rt::Rect> changed{{10, 20, 5, 5}};
+    window->presentView(&changed);
+    EXPECT_EQ(at(12, 22), 0x0000FFu);
+    EXPECT_EQ(at(5, 5), 0xFF0000u) << "outside the changed rectangle the window keeps what it showed";
+    std::vector<rt::Rect> none;
+    window->presentView(&none);
+    EXPECT_EQ(at(w / 2, h / 2), 0xFF0000u);
 }
 
 }  // namespace

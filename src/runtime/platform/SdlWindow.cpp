@@ -129,6 +129,8 @@ SdlWindow::SdlWindow(Runtime& runtime, const std::string& title)
 
 SdlWindow::~SdlWindow() {
     if (frame_) SDL_FreeSurface(frame_);
+    if (viewFrame_) SDL_FreeSurface(viewFrame_);
+    if (view_) cairo_surface_destroy(view_);
     cairo_surface_destroy(surface_);
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
@@ -327,17 +329,94 @@ void SdlWindow::updateCursor() {
     }
 }
 
-SDL_Surface* SdlWindow::frameFor(const SDL_Surface* window) {
+SDL_Surface* SdlWindow::wrap(cairo_surface_t* picture, SDL_Surface*& wrapped, const SDL_Surface* window) {
     // Cairo's pixels are 0xAARRGGBB words; a window without alpha reads the same words.
     Uint32 format =
         window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    if (frame_ && frame_->format->format == format) return frame_;
-    if (frame_) SDL_FreeSurface(frame_);
-    frame_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), deviceWidth_, deviceHeight_, 32,
-                                                cairo_image_surface_get_stride(surface_), format);
+    if (wrapped && wrapped->format->format == format && wrapped->pixels == cairo_image_surface_get_data(picture))
+        return wrapped;
+    if (wrapped) SDL_FreeSurface(wrapped);
+    wrapped = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
+        cairo_image_surface_get_height(picture), 32, cairo_image_surface_get_stride(picture), format);
     // What the frame draws is opaque; blending would only cost time.
-    if (frame_) SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
-    return frame_;
+    if (wrapped) SDL_SetSurfaceBlendMode(wrapped, SDL_BLENDMODE_NONE);
+    return wrapped;
+}
+
+SDL_Surface* SdlWindow::frameFor(const SDL_Surface* window) { return wrap(surface_, frame_, window); }
+
+SdlWindow::Placement SdlWindow::placementIn(const SDL_Surface* window) const {
+    if (window->w == deviceWidth_ && window->h == deviceHeight_) return {0, 0, deviceWidth_, deviceHeight_, 1};
+    auto box = Letterbox::fit(deviceWidth_, deviceHeight_, window->w, window->h);
+    // As the renderer sizes a picture of the device screen at this scale.
+    int w = std::max(1, int(std::lround(deviceWidth_ * box.scale)));
+    int h = std::max(1, int(std::lround(deviceHeight_ * box.scale)));
+    return {int(std::lround(box.x)), int(std::lround(box.y)), w, h, box.scale};
+}
+
+void SdlWindow::show(SDL_Surface* window, SDL_Surface* picture, int x, int y, const std::vector<Rect>* changed) {
+    std::vector<SDL_Rect> boxes;
+    if (!changed) {
+        boxes.push_back({0, 0, picture->w, picture->h});
+    } else {
+        for (const Rect& r : *changed) {
+            int left = std::max(0, int(std::floor(r.x))), top = std::max(0, int(std::floor(r.y)));
+            int w = std::min(picture->w, int(std::ceil(r.x + r.width))) - left,
+                h = std::min(picture->h, int(std::ceil(r.y + r.height))) - top;
+            if (w > 0 && h > 0) boxes.push_back({left, top, w, h});
+        }
+    }
+    if (boxes.empty()) return;
+    for (SDL_Rect& box : boxes) {
+        SDL_Rect to{box.x + x, box.y + y, box.w, box.h};
+        SDL_BlitSurface(picture, &box, window, &to);
+        box = to;  // what the window shows anew
+    }
+    SDL_UpdateWindowSurfaceRects(window_, boxes.data(), int(boxes.size()));
+}
+
+SdlWindow::View SdlWindow::view() {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) return {surface_, 1};
+    Placement at = placementIn(window);
+    if (at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_) return {surface_, 1};
+    if (!view_ || cairo_image_surface_get_width(view_) != at.w || cairo_image_surface_get_height(view_) != at.h) {
+        if (viewFrame_) SDL_FreeSurface(viewFrame_), viewFrame_ = nullptr;
+        if (view_) cairo_surface_destroy(view_);
+        view_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.w, at.h);
+    }
+    return {view_, at.scale};
+}
+
+void SdlWindow::presentView(const std::vector<Rect>* changed) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    Placement at = window ? placementIn(window) : Placement{};
+    if (!window || (at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_) || !view_) {
+        present(changed);
+        return;
+    }
+    updateCursor();
+    // Drawn for another size than the window has now (it was resized in between):
+    // the next frame draws and shows the whole picture at the new size.
+    if (cairo_image_surface_get_width(view_) != at.w || cairo_image_surface_get_height(view_) != at.h) {
+        exposed_ = true;
+        return;
+    }
+    cairo_surface_flush(view_);
+    SDL_Surface* frame = wrap(view_, viewFrame_, window);
+    if (!frame) return;
+    bool whole = !changed || exposed_;
+    exposed_ = false;
+    if (whole) {
+        // The bars beside the picture, then all of it.
+        SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+        SDL_Rect to{at.x, at.y, at.w, at.h};
+        SDL_BlitSurface(frame, nullptr, window, &to);
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    show(window, frame, at.x, at.y, changed);
 }
 
 bool SdlWindow::takeExposed() {
@@ -355,23 +434,7 @@ void SdlWindow::present(const std::vector<Rect>* changed) {
     bool whole = !changed || exposed_;
     exposed_ = false;
     if (window->w == deviceWidth_ && window->h == deviceHeight_) {
-        std::vector<SDL_Rect> boxes;
-        if (whole) {
-            boxes.push_back({0, 0, deviceWidth_, deviceHeight_});
-        } else {
-            for (const Rect& r : *changed) {
-                int x = std::max(0, int(std::floor(r.x))), y = std::max(0, int(std::floor(r.y)));
-                int w = std::min(deviceWidth_, int(std::ceil(r.x + r.width))) - x,
-                    h = std::min(deviceHeight_, int(std::ceil(r.y + r.height))) - y;
-                if (w > 0 && h > 0) boxes.push_back({x, y, w, h});
-            }
-        }
-        if (boxes.empty()) return;
-        for (SDL_Rect box : boxes) {
-            SDL_Rect to = box;
-            SDL_BlitSurface(frame, &box, window, &to);
-        }
-        SDL_UpdateWindowSurfaceRects(window_, boxes.data(), int(boxes.size()));
+        show(window, frame, 0, 0, whole ? nullptr : changed);
         return;
     }
     // A window of another size (resized, or with more pixels than units) shows the
