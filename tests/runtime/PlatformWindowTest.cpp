@@ -295,7 +295,7 @@ TEST(PlatformWindowPixels, OnlyTheChangedRectanglesReachTheWindow) {
 }
 
 // A device screen larger than the window: the game draws a picture of the size the
-// window shows, and each present copies only the rectangles of it that it is given.
+// window shows, placed where the window shows it, on black.
 TEST(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     rt::RuntimeConfig config;
@@ -314,37 +314,33 @@ TEST(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize)
     SDL_Surface* shown = SDL_GetWindowSurface(sdl);
     ASSERT_LT(shown->h, 2560) << "the desktop is large enough to show the device pixel for pixel";
     auto view = window->view();
+    EXPECT_TRUE(view.fresh) << "a new picture is drawn whole";
     auto box = rt::Letterbox::fit(1440, 2560, shown->w, shown->h);
     EXPECT_DOUBLE_EQ(view.scale, box.scale);
     int w = cairo_image_surface_get_width(view.picture), h = cairo_image_surface_get_height(view.picture);
     EXPECT_NEAR(w, box.width, 0.5);
     EXPECT_NEAR(h, box.height, 0.5);
-    EXPECT_EQ(window->view().picture, view.picture) << "the same picture from frame to frame";
-    auto paint = [&](double r, double g, double b) {
-        cairo_t* cr = cairo_create(view.picture);
-        cairo_set_source_rgb(cr, r, g, b);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-    };
+    auto again = window->view();
+    EXPECT_EQ(again.picture, view.picture) << "the same picture from frame to frame";
+    EXPECT_FALSE(again.fresh);
+    cairo_t* cr = cairo_create(view.picture);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
     int left = int(std::lround(box.x)), top = int(std::lround(box.y));
     auto at = [&](int x, int y) {
         Uint8 r, g, b;
-        auto* row = static_cast<Uint8*>(shown->pixels) + (top + y) * shown->pitch;
-        SDL_GetRGB(*reinterpret_cast<Uint32*>(row + (left + x) * 4), shown->format, &r, &g, &b);
+        auto* row = static_cast<Uint8*>(shown->pixels) + y * shown->pitch;
+        SDL_GetRGB(*reinterpret_cast<Uint32*>(row + x * 4), shown->format, &r, &g, &b);
         return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
     };
-    paint(1, 0, 0);
     window->presentView();
-    EXPECT_EQ(at(5, 5), 0xFF0000u);
-    EXPECT_EQ(at(w - 1, h - 1), 0xFF0000u);
-    paint(0, 0, 1);
-    std::vector<rt::Rect> changed{{10, 20, 5, 5}};
-    window->presentView(&changed);
-    EXPECT_EQ(at(12, 22), 0x0000FFu);
-    EXPECT_EQ(at(5, 5), 0xFF0000u) << "outside the changed rectangle the window keeps what it showed";
-    std::vector<rt::Rect> none;
-    window->presentView(&none);
-    EXPECT_EQ(at(w / 2, h / 2), 0xFF0000u);
+    EXPECT_EQ(at(left, top), 0xFF0000u);
+    EXPECT_EQ(at(left + w - 1, top + h - 1), 0xFF0000u);
+    if (left > 0) EXPECT_EQ(at(left - 1, top), 0u) << "black beside the picture";
+    if (top > 0) EXPECT_EQ(at(left, top - 1), 0u) << "black above the picture";
+    if (left + w < shown->w) EXPECT_EQ(at(left + w, top), 0u);
+    if (top + h < shown->h) EXPECT_EQ(at(left, top + h), 0u);
 }
 
 }  // namespace

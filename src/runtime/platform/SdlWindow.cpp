@@ -130,7 +130,7 @@ SdlWindow::SdlWindow(Runtime& runtime, const std::string& title)
 SdlWindow::~SdlWindow() {
     if (frame_) SDL_FreeSurface(frame_);
     if (viewFrame_) SDL_FreeSurface(viewFrame_);
-    if (view_) cairo_surface_destroy(view_);
+    if (view_) cairo_surface_destroy(view_);  // before the window pixels it may show
     cairo_surface_destroy(surface_);
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
@@ -378,45 +378,86 @@ void SdlWindow::show(SDL_Surface* window, SDL_Surface* picture, int x, int y, co
 
 SdlWindow::View SdlWindow::view() {
     SDL_Surface* window = SDL_GetWindowSurface(window_);
-    if (!window) return {surface_, 1};
+    if (!window) return {surface_, 1, false};
     Placement at = placementIn(window);
-    if (at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_) return {surface_, 1};
-    if (!view_ || cairo_image_surface_get_width(view_) != at.w || cairo_image_surface_get_height(view_) != at.h) {
-        if (viewFrame_) SDL_FreeSurface(viewFrame_), viewFrame_ = nullptr;
-        if (view_) cairo_surface_destroy(view_);
+    // A window of 0x00RRGGBB words is cairo's own layout: the frame is drawn straight
+    // into the window's pixels, and showing it copies nothing.
+    bool direct = window->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(window);
+    auto* pixels = direct ? static_cast<unsigned char*>(window->pixels) + at.y * window->pitch + at.x * 4 : nullptr;
+    bool same = view_ && cairo_image_surface_get_width(view_) == at.w &&
+                cairo_image_surface_get_height(view_) == at.h &&
+                cairo_image_surface_get_data(view_) == (direct ? pixels : viewOwnPixels_);
+    if (!direct && at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_) return {surface_, 1, false};
+    if (same) return {view_, at.scale, false};
+    if (viewFrame_) SDL_FreeSurface(viewFrame_), viewFrame_ = nullptr;
+    if (view_) cairo_surface_destroy(view_);
+    if (direct) {
+        view_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, at.w, at.h, window->pitch);
+        viewOwnPixels_ = nullptr;
+    } else {
         view_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.w, at.h);
+        viewOwnPixels_ = cairo_image_surface_get_data(view_);
     }
-    return {view_, at.scale};
+    viewInWindow_ = direct;
+    // New pixels show nothing yet, and neither do the bars beside them.
+    exposed_ = true;
+    return {view_, at.scale, true};
 }
 
 void SdlWindow::presentView(const std::vector<Rect>* changed) {
     SDL_Surface* window = SDL_GetWindowSurface(window_);
     Placement at = window ? placementIn(window) : Placement{};
-    if (!window || (at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_) || !view_) {
+    bool ownPicture = view_ && !viewInWindow_;
+    if (!window || !view_ || (!viewInWindow_ && at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_)) {
         present(changed);
         return;
     }
     updateCursor();
     // Drawn for another size than the window has now (it was resized in between):
     // the next frame draws and shows the whole picture at the new size.
-    if (cairo_image_surface_get_width(view_) != at.w || cairo_image_surface_get_height(view_) != at.h) {
+    auto* pixels = static_cast<unsigned char*>(window->pixels) + at.y * window->pitch + at.x * 4;
+    if (cairo_image_surface_get_width(view_) != at.w || cairo_image_surface_get_height(view_) != at.h ||
+        (viewInWindow_ && cairo_image_surface_get_data(view_) != pixels)) {
         exposed_ = true;
         return;
     }
     cairo_surface_flush(view_);
-    SDL_Surface* frame = wrap(view_, viewFrame_, window);
-    if (!frame) return;
     bool whole = !changed || exposed_;
     exposed_ = false;
+    SDL_Rect all{at.x, at.y, at.w, at.h};
     if (whole) {
         // The bars beside the picture, then all of it.
-        SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-        SDL_Rect to{at.x, at.y, at.w, at.h};
-        SDL_BlitSurface(frame, nullptr, window, &to);
+        Uint32 black = SDL_MapRGB(window->format, 0, 0, 0);
+        SDL_Rect bars[] = {{0, 0, window->w, at.y},
+                           {0, at.y + at.h, window->w, window->h - at.y - at.h},
+                           {0, at.y, at.x, at.h},
+                           {at.x + at.w, at.y, window->w - at.x - at.w, at.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_FillRect(window, &bar, black);
+    }
+    if (ownPicture) {
+        SDL_Surface* frame = wrap(view_, viewFrame_, window);
+        if (!frame) return;
+        if (whole) {
+            SDL_BlitSurface(frame, nullptr, window, &all);
+            SDL_UpdateWindowSurface(window_);
+        } else {
+            show(window, frame, at.x, at.y, changed);
+        }
+        return;
+    }
+    if (whole) {
         SDL_UpdateWindowSurface(window_);
         return;
     }
-    show(window, frame, at.x, at.y, changed);
+    std::vector<SDL_Rect> boxes;
+    for (const Rect& r : *changed) {
+        int left = std::max(0, int(std::floor(r.x))), top = std::max(0, int(std::floor(r.y)));
+        int w = std::min(at.w, int(std::ceil(r.x + r.width))) - left,
+            h = std::min(at.h, int(std::ceil(r.y + r.height))) - top;
+        if (w > 0 && h > 0) boxes.push_back({at.x + left, at.y + top, w, h});
+    }
+    if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), int(boxes.size()));
 }
 
 bool SdlWindow::takeExposed() {

@@ -60,13 +60,16 @@ public:
     void present(const std::vector<Rect>* changed = nullptr);
 
     // The picture the game draws its frames into for this window: the device screen
-    // at the size the window shows it, `scale` picture pixels per device pixel. It is
-    // the device picture itself while the window shows that pixel for pixel; in a
+    // at the size the window shows it, `scale` picture pixels per device pixel (in a
     // window of another size, drawing the device picture whole and scaling it down
-    // for every frame would cost far more than drawing only what is seen.
+    // for every frame would cost far more than drawing only what is seen). Where it
+    // can, it is the window's own pixels, so that showing a frame copies nothing.
+    // `fresh`: the picture is new (the window was made or resized) and shows nothing
+    // yet; the next frame must be drawn whole. Valid until the next call.
     struct View {
         cairo_surface_t* picture;
         double scale;
+        bool fresh;
     };
     View view();
     // Shows the view picture as present() shows the device picture: `changed` are
@@ -112,7 +115,9 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;
-    cairo_surface_t* view_ = nullptr;  // at the size shown, while not pixel for pixel
+    cairo_surface_t* view_ = nullptr;  // at the size shown
+    bool viewInWindow_ = false;        // view_ is the window's pixels, not a copy of them
+    unsigned char* viewOwnPixels_ = nullptr;
     SDL_Surface* viewFrame_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;

@@ -46,6 +46,7 @@ void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo
             // Art that moved last frame is drawn once more at rest, exactly. Drawn at
             // the size the window shows, whatever the device's.
             auto view = window.view();
+            if (view.fresh) frames.invalidate();
             if (frames.renderInto(runtime.stage(), view.picture, view.scale))
                 window.presentView(&frames.damage());
             else if (window.takeExposed())
