@@ -56,7 +56,7 @@ std::uint64_t leafKey(const DisplayObject& o) {
 }
 
 Rect leafReach(const DisplayObject& o) {
-    if (o.kind() == DisplayKind::Shape) return drawnBounds(static_cast<const Shape&>(o).graphics());
+    if (o.kind() == DisplayKind::Shape) return static_cast<const Shape&>(o).graphics().bounds();
     return o.contentBounds();
 }
 }  // namespace

@@ -59,7 +59,7 @@ void clipToBox(cairo_t* cr, const Rect& local, const Matrix& m) {
 }
 
 Rect contentReach(const DisplayObject& o) {
-    if (o.kind() == DisplayKind::Shape) return drawnBounds(static_cast<const Shape&>(o).graphics());
+    if (o.kind() == DisplayKind::Shape) return static_cast<const Shape&>(o).graphics().bounds();
     return o.contentBounds();
 }
 
@@ -67,7 +67,7 @@ Rect contentReach(const DisplayObject& o) {
 Rect reachInParent(const DisplayObject& k) {
     if (!k.visible() || k.isMask()) return {};
     Rect local =
-        k.kind() == DisplayKind::Shape ? drawnBounds(static_cast<const Shape&>(k).graphics()) : k.localBounds();
+        k.kind() == DisplayKind::Shape ? static_cast<const Shape&>(k).graphics().bounds() : k.localBounds();
     return k.localMatrix().applyToRect(local);
 }
 
@@ -120,7 +120,7 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         const auto& g = static_cast<const Shape&>(o).graphics();
         if (g.empty()) return;
         // Off-screen art costs nothing.
-        if (!m.applyToRect(drawnBounds(g)).intersects(pass.area)) return;
+        if (!m.applyToRect(g.bounds()).intersects(pass.area)) return;
     }
     if (pass.cache && mode == Mode::Picture) {
         std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
