@@ -323,6 +323,15 @@ TEST(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize)
     auto again = window->view();
     EXPECT_EQ(again.picture, view.picture) << "the same picture from frame to frame";
     EXPECT_FALSE(again.fresh);
+    // Resized, the window gets new pixels from SDL, maybe at the same place.
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = shown->w, resized.window.data2 = shown->h;
+    window->handle(resized);
+    view = window->view();
+    EXPECT_TRUE(view.fresh) << "a resized window's picture is drawn whole";
+    shown = SDL_GetWindowSurface(sdl);
     cairo_t* cr = cairo_create(view.picture);
     cairo_set_source_rgb(cr, 1, 0, 0);
     cairo_paint(cr);

@@ -169,6 +169,8 @@ void SdlWindow::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     size_ = {e.window.data1, e.window.data2};
                     exposed_ = true;
+                    // SDL gives the window new pixels, maybe where the old ones were.
+                    viewStale_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -384,7 +386,7 @@ SdlWindow::View SdlWindow::view() {
     // into the window's pixels, and showing it copies nothing.
     bool direct = window->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(window);
     auto* pixels = direct ? static_cast<unsigned char*>(window->pixels) + at.y * window->pitch + at.x * 4 : nullptr;
-    bool same = view_ && cairo_image_surface_get_width(view_) == at.w &&
+    bool same = view_ && !viewStale_ && cairo_image_surface_get_width(view_) == at.w &&
                 cairo_image_surface_get_height(view_) == at.h &&
                 cairo_image_surface_get_data(view_) == (direct ? pixels : viewOwnPixels_);
     if (!direct && at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_) return {surface_, 1, false};
@@ -399,6 +401,7 @@ SdlWindow::View SdlWindow::view() {
         viewOwnPixels_ = cairo_image_surface_get_data(view_);
     }
     viewInWindow_ = direct;
+    viewStale_ = false;
     // New pixels show nothing yet, and neither do the bars beside them.
     exposed_ = true;
     return {view_, at.scale, true};

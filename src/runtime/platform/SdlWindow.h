@@ -117,6 +117,7 @@ private:
     SDL_Surface* frame_ = nullptr;
     cairo_surface_t* view_ = nullptr;  // at the size shown
     bool viewInWindow_ = false;        // view_ is the window's pixels, not a copy of them
+    bool viewStale_ = false;           // the window was resized since view_ was made
     unsigned char* viewOwnPixels_ = nullptr;
     SDL_Surface* viewFrame_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
