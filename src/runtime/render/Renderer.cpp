@@ -66,8 +66,7 @@ Rect contentReach(const DisplayObject& o) {
 // Where a child can draw, in its parent's units.
 Rect reachInParent(const DisplayObject& k) {
     if (!k.visible() || k.isMask()) return {};
-    Rect local =
-        k.kind() == DisplayKind::Shape ? static_cast<const Shape&>(k).graphics().bounds() : k.localBounds();
+    Rect local = k.kind() == DisplayKind::Shape ? static_cast<const Shape&>(k).graphics().bounds() : k.localBounds();
     return k.localMatrix().applyToRect(local);
 }
 
