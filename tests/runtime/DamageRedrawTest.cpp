@@ -81,40 +81,60 @@ TEST(DamageRedraw, EveryKindOfChangeLeavesTheFrameAsAWholeDrawingWould) {
         {"a group turns", [](Scene& s) { s.group->setRotation(s.group->rotation() + 4); }},
         {"the clear colour changes", [](Scene& s) { s.stage->setClearColor(0x223344); }},
     };
-    Scene scene;
-    FrameRenderer frames;
-    RasterCache wholeCache;
-    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
-    auto both = [&] {
-        frames.render(*scene.stage);
-        Renderer::renderStage(*scene.stage, whole, &wholeCache);
-    };
-    for (int i = 0; i < 3; ++i) both();
-    for (const Change& c : changes) {
-        // Each change is seen while it happens, at rest, and settled.
-        for (int frame = 0; frame < 3; ++frame) {
-            if (frame == 0) c.apply(scene);
-            both();
-            EXPECT_EQ(pixels::largestDifference(frames.surface(), whole), 0) << c.what << ", frame " << frame;
+    // At the device's size, and at the size of a window showing it smaller. There, art
+    // lands between whole pixels, where a cached picture of it and its direct drawing
+    // may round an antialiased edge one level apart: a stale piece would be far off.
+    for (double scale : {1.0, 0.5}) {
+        const int tolerance = scale == 1 ? 0 : 1;
+        Scene scene;
+        FrameRenderer frames;
+        RasterCache wholeCache;
+        int w = int(360 * scale), h = int(640 * scale);
+        cairo_surface_t* kept = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        auto both = [&] {
+            frames.renderInto(*scene.stage, kept, scale);
+            Renderer::renderStage(*scene.stage, whole, &wholeCache, nullptr, scale);
+        };
+        for (int i = 0; i < 3; ++i) both();
+        for (const Change& c : changes) {
+            // Each change is seen while it happens, at rest, and settled.
+            for (int frame = 0; frame < 3; ++frame) {
+                if (frame == 0) c.apply(scene);
+                both();
+                EXPECT_LE(pixels::largestDifference(kept, whole), tolerance)
+                    << c.what << ", frame " << frame << ", scale " << scale;
+            }
         }
+        cairo_surface_destroy(kept);
+        cairo_surface_destroy(whole);
     }
-    cairo_surface_destroy(whole);
 }
 
 TEST(DamageRedraw, OnlyWhatMovesIsDrawnAgain) {
-    Scene scene;
-    auto firefly = box(500, 300, 12, 12, 0xFFFFAA);
-    scene.stage->addChild(firefly);
-    FrameRenderer frames;
-    for (int i = 0; i < 3; ++i) frames.render(*scene.stage);
-    firefly->setX(520);
-    ASSERT_TRUE(frames.render(*scene.stage));
-    double area = 0;
-    for (const Rect& r : frames.damage()) area += r.width * r.height;
-    // Where it was and where it is, with a little room for soft edges.
-    EXPECT_GT(area, 0);
-    EXPECT_LT(area, 360.0 * 640.0 * 0.02);
-    EXPECT_FALSE(frames.render(*scene.stage)) << "nothing moved: nothing is drawn";
+    // The device's own picture, and one a third of its size (a window showing it
+    // smaller), whose damage is in its own pixels.
+    for (double scale : {1.0, 1.0 / 3}) {
+        Scene scene;
+        auto firefly = box(500, 300, 12, 12, 0xFFFFAA);
+        scene.stage->addChild(firefly);
+        Rect area = pictureArea(*scene.stage, scale);
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(area.width), int(area.height));
+        FrameRenderer frames;
+        for (int i = 0; i < 3; ++i) frames.renderInto(*scene.stage, target, scale);
+        firefly->setX(520);
+        ASSERT_TRUE(frames.renderInto(*scene.stage, target, scale));
+        double damaged = 0;
+        for (const Rect& r : frames.damage()) {
+            damaged += r.width * r.height;
+            EXPECT_TRUE(area.contains(r.x, r.y) && r.right() <= area.width && r.bottom() <= area.height);
+        }
+        // Where it was and where it is, with a little room for soft edges.
+        EXPECT_GT(damaged, 0);
+        EXPECT_LT(damaged, area.width * area.height * 0.02 * (scale < 1 ? 2 : 1)) << "scale " << scale;
+        EXPECT_FALSE(frames.renderInto(*scene.stage, target, scale)) << "nothing moved: nothing is drawn";
+        cairo_surface_destroy(target);
+    }
 }
 
 // A band of wings across the screen and a column beside it, changing together: the

@@ -4,6 +4,7 @@
 
 #include "runtime/display/Shape.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <tuple>
@@ -291,6 +292,64 @@ TEST(PlatformWindowPixels, OnlyTheChangedRectanglesReachTheWindow) {
     std::vector<rt::Rect> none;
     window->present(&none);
     EXPECT_EQ(at(100, 200), 0xFF0000u);
+}
+
+// A device screen larger than the window: the game draws a picture of the size the
+// window shows, placed where the window shows it, on black.
+TEST(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    rt::RuntimeConfig config;
+    config.designWidth = 720, config.designHeight = 1280;
+    config.deviceWidth = 1440, config.deviceHeight = 2560;
+    test::TestRuntime rt(config);
+    std::unique_ptr<rt::SdlWindow> window;
+    try {
+        window = std::make_unique<rt::SdlWindow>(rt.runtime(), "smaller");
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    SDL_Window* sdl = nullptr;
+    for (Uint32 id = 1; !sdl && id < 1000; ++id) sdl = SDL_GetWindowFromID(id);
+    ASSERT_NE(sdl, nullptr);
+    SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+    ASSERT_LT(shown->h, 2560) << "the desktop is large enough to show the device pixel for pixel";
+    auto view = window->view();
+    EXPECT_TRUE(view.fresh) << "a new picture is drawn whole";
+    auto box = rt::Letterbox::fit(1440, 2560, shown->w, shown->h);
+    EXPECT_DOUBLE_EQ(view.scale, box.scale);
+    int w = cairo_image_surface_get_width(view.picture), h = cairo_image_surface_get_height(view.picture);
+    EXPECT_NEAR(w, box.width, 0.5);
+    EXPECT_NEAR(h, box.height, 0.5);
+    auto again = window->view();
+    EXPECT_EQ(again.picture, view.picture) << "the same picture from frame to frame";
+    EXPECT_FALSE(again.fresh);
+    // Resized, the window gets new pixels from SDL, maybe at the same place.
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = shown->w, resized.window.data2 = shown->h;
+    window->handle(resized);
+    view = window->view();
+    EXPECT_TRUE(view.fresh) << "a resized window's picture is drawn whole";
+    shown = SDL_GetWindowSurface(sdl);
+    cairo_t* cr = cairo_create(view.picture);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    int left = int(std::lround(box.x)), top = int(std::lround(box.y));
+    auto at = [&](int x, int y) {
+        Uint8 r, g, b;
+        auto* row = static_cast<Uint8*>(shown->pixels) + y * shown->pitch;
+        SDL_GetRGB(*reinterpret_cast<Uint32*>(row + x * 4), shown->format, &r, &g, &b);
+        return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+    };
+    window->presentView();
+    EXPECT_EQ(at(left, top), 0xFF0000u);
+    EXPECT_EQ(at(left + w - 1, top + h - 1), 0xFF0000u);
+    if (left > 0) EXPECT_EQ(at(left - 1, top), 0u) << "black beside the picture";
+    if (top > 0) EXPECT_EQ(at(left, top - 1), 0u) << "black above the picture";
+    if (left + w < shown->w) EXPECT_EQ(at(left + w, top), 0u);
+    if (top + h < shown->h) EXPECT_EQ(at(left, top + h), 0u);
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ SdlWindow::SdlWindow(Runtime& runtime, const std::string& title)
 
 SdlWindow::~SdlWindow() {
     if (frame_) SDL_FreeSurface(frame_);
+    if (viewFrame_) SDL_FreeSurface(viewFrame_);
+    if (view_) cairo_surface_destroy(view_);  // before the window pixels it may show
     cairo_surface_destroy(surface_);
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
@@ -167,6 +169,8 @@ void SdlWindow::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     size_ = {e.window.data1, e.window.data2};
                     exposed_ = true;
+                    // SDL gives the window new pixels, maybe where the old ones were.
+                    viewStale_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -327,17 +331,136 @@ void SdlWindow::updateCursor() {
     }
 }
 
-SDL_Surface* SdlWindow::frameFor(const SDL_Surface* window) {
+SDL_Surface* SdlWindow::wrap(cairo_surface_t* picture, SDL_Surface*& wrapped, const SDL_Surface* window) {
     // Cairo's pixels are 0xAARRGGBB words; a window without alpha reads the same words.
     Uint32 format =
         window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    if (frame_ && frame_->format->format == format) return frame_;
-    if (frame_) SDL_FreeSurface(frame_);
-    frame_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), deviceWidth_, deviceHeight_, 32,
-                                                cairo_image_surface_get_stride(surface_), format);
+    if (wrapped && wrapped->format->format == format && wrapped->pixels == cairo_image_surface_get_data(picture))
+        return wrapped;
+    if (wrapped) SDL_FreeSurface(wrapped);
+    wrapped = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
+        cairo_image_surface_get_height(picture), 32, cairo_image_surface_get_stride(picture), format);
     // What the frame draws is opaque; blending would only cost time.
-    if (frame_) SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
-    return frame_;
+    if (wrapped) SDL_SetSurfaceBlendMode(wrapped, SDL_BLENDMODE_NONE);
+    return wrapped;
+}
+
+SDL_Surface* SdlWindow::frameFor(const SDL_Surface* window) { return wrap(surface_, frame_, window); }
+
+SdlWindow::Placement SdlWindow::placementIn(const SDL_Surface* window) const {
+    if (window->w == deviceWidth_ && window->h == deviceHeight_) return {0, 0, deviceWidth_, deviceHeight_, 1};
+    auto box = Letterbox::fit(deviceWidth_, deviceHeight_, window->w, window->h);
+    // As the renderer sizes a picture of the device screen at this scale.
+    int w = std::max(1, int(std::lround(deviceWidth_ * box.scale)));
+    int h = std::max(1, int(std::lround(deviceHeight_ * box.scale)));
+    return {int(std::lround(box.x)), int(std::lround(box.y)), w, h, box.scale};
+}
+
+void SdlWindow::show(SDL_Surface* window, SDL_Surface* picture, int x, int y, const std::vector<Rect>* changed) {
+    std::vector<SDL_Rect> boxes;
+    if (!changed) {
+        boxes.push_back({0, 0, picture->w, picture->h});
+    } else {
+        for (const Rect& r : *changed) {
+            int left = std::max(0, int(std::floor(r.x))), top = std::max(0, int(std::floor(r.y)));
+            int w = std::min(picture->w, int(std::ceil(r.x + r.width))) - left,
+                h = std::min(picture->h, int(std::ceil(r.y + r.height))) - top;
+            if (w > 0 && h > 0) boxes.push_back({left, top, w, h});
+        }
+    }
+    if (boxes.empty()) return;
+    for (SDL_Rect& box : boxes) {
+        SDL_Rect to{box.x + x, box.y + y, box.w, box.h};
+        SDL_BlitSurface(picture, &box, window, &to);
+        box = to;  // what the window shows anew
+    }
+    SDL_UpdateWindowSurfaceRects(window_, boxes.data(), int(boxes.size()));
+}
+
+SdlWindow::View SdlWindow::view() {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) return {surface_, 1, false};
+    Placement at = placementIn(window);
+    // A window of 0x00RRGGBB words is cairo's own layout: the frame is drawn straight
+    // into the window's pixels, and showing it copies nothing.
+    bool direct = window->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(window);
+    auto* pixels = direct ? static_cast<unsigned char*>(window->pixels) + at.y * window->pitch + at.x * 4 : nullptr;
+    bool same = view_ && !viewStale_ && cairo_image_surface_get_width(view_) == at.w &&
+                cairo_image_surface_get_height(view_) == at.h &&
+                cairo_image_surface_get_data(view_) == (direct ? pixels : viewOwnPixels_);
+    if (!direct && at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_) return {surface_, 1, false};
+    if (same) return {view_, at.scale, false};
+    if (viewFrame_) SDL_FreeSurface(viewFrame_), viewFrame_ = nullptr;
+    if (view_) cairo_surface_destroy(view_);
+    if (direct) {
+        view_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, at.w, at.h, window->pitch);
+        viewOwnPixels_ = nullptr;
+    } else {
+        view_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.w, at.h);
+        viewOwnPixels_ = cairo_image_surface_get_data(view_);
+    }
+    viewInWindow_ = direct;
+    viewStale_ = false;
+    // New pixels show nothing yet, and neither do the bars beside them.
+    exposed_ = true;
+    return {view_, at.scale, true};
+}
+
+void SdlWindow::presentView(const std::vector<Rect>* changed) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    Placement at = window ? placementIn(window) : Placement{};
+    bool ownPicture = view_ && !viewInWindow_;
+    if (!window || !view_ || (!viewInWindow_ && at.scale == 1 && at.w == deviceWidth_ && at.h == deviceHeight_)) {
+        present(changed);
+        return;
+    }
+    updateCursor();
+    // Drawn for another size than the window has now (it was resized in between):
+    // the next frame draws and shows the whole picture at the new size.
+    auto* pixels = static_cast<unsigned char*>(window->pixels) + at.y * window->pitch + at.x * 4;
+    if (cairo_image_surface_get_width(view_) != at.w || cairo_image_surface_get_height(view_) != at.h ||
+        (viewInWindow_ && cairo_image_surface_get_data(view_) != pixels)) {
+        exposed_ = true;
+        return;
+    }
+    cairo_surface_flush(view_);
+    bool whole = !changed || exposed_;
+    exposed_ = false;
+    SDL_Rect all{at.x, at.y, at.w, at.h};
+    if (whole) {
+        // The bars beside the picture, then all of it.
+        Uint32 black = SDL_MapRGB(window->format, 0, 0, 0);
+        SDL_Rect bars[] = {{0, 0, window->w, at.y},
+                           {0, at.y + at.h, window->w, window->h - at.y - at.h},
+                           {0, at.y, at.x, at.h},
+                           {at.x + at.w, at.y, window->w - at.x - at.w, at.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_FillRect(window, &bar, black);
+    }
+    if (ownPicture) {
+        SDL_Surface* frame = wrap(view_, viewFrame_, window);
+        if (!frame) return;
+        if (whole) {
+            SDL_BlitSurface(frame, nullptr, window, &all);
+            SDL_UpdateWindowSurface(window_);
+        } else {
+            show(window, frame, at.x, at.y, changed);
+        }
+        return;
+    }
+    if (whole) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    std::vector<SDL_Rect> boxes;
+    for (const Rect& r : *changed) {
+        int left = std::max(0, int(std::floor(r.x))), top = std::max(0, int(std::floor(r.y)));
+        int w = std::min(at.w, int(std::ceil(r.x + r.width))) - left,
+            h = std::min(at.h, int(std::ceil(r.y + r.height))) - top;
+        if (w > 0 && h > 0) boxes.push_back({at.x + left, at.y + top, w, h});
+    }
+    if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), int(boxes.size()));
 }
 
 bool SdlWindow::takeExposed() {
@@ -355,23 +478,7 @@ void SdlWindow::present(const std::vector<Rect>* changed) {
     bool whole = !changed || exposed_;
     exposed_ = false;
     if (window->w == deviceWidth_ && window->h == deviceHeight_) {
-        std::vector<SDL_Rect> boxes;
-        if (whole) {
-            boxes.push_back({0, 0, deviceWidth_, deviceHeight_});
-        } else {
-            for (const Rect& r : *changed) {
-                int x = std::max(0, int(std::floor(r.x))), y = std::max(0, int(std::floor(r.y)));
-                int w = std::min(deviceWidth_, int(std::ceil(r.x + r.width))) - x,
-                    h = std::min(deviceHeight_, int(std::ceil(r.y + r.height))) - y;
-                if (w > 0 && h > 0) boxes.push_back({x, y, w, h});
-            }
-        }
-        if (boxes.empty()) return;
-        for (SDL_Rect box : boxes) {
-            SDL_Rect to = box;
-            SDL_BlitSurface(frame, &box, window, &to);
-        }
-        SDL_UpdateWindowSurfaceRects(window_, boxes.data(), int(boxes.size()));
+        show(window, frame, 0, 0, whole ? nullptr : changed);
         return;
     }
     // A window of another size (resized, or with more pixels than units) shows the

@@ -58,6 +58,23 @@ public:
     // window of another size shows the whole picture scaled); an empty list shows
     // nothing new.
     void present(const std::vector<Rect>* changed = nullptr);
+
+    // The picture the game draws its frames into for this window: the device screen
+    // at the size the window shows it, `scale` picture pixels per device pixel (in a
+    // window of another size, drawing the device picture whole and scaling it down
+    // for every frame would cost far more than drawing only what is seen). Where it
+    // can, it is the window's own pixels, so that showing a frame copies nothing.
+    // `fresh`: the picture is new (the window was made or resized) and shows nothing
+    // yet; the next frame must be drawn whole. Valid until the next call.
+    struct View {
+        cairo_surface_t* picture;
+        double scale;
+        bool fresh;
+    };
+    View view();
+    // Shows the view picture as present() shows the device picture: `changed` are
+    // rectangles of the picture, and only they are copied and shown anew.
+    void presentView(const std::vector<Rect>* changed = nullptr);
     // The desktop lost what the window showed (it was covered, say) and the next
     // present() shows the whole picture again; true once per loss.
     bool takeExposed();
@@ -86,9 +103,23 @@ private:
     // The frame buffer as SDL sees it, in the window surface's pixel format when that
     // format has the same layout (so copying is a plain copy).
     SDL_Surface* frameFor(const SDL_Surface* window);
+    // Where the device screen lands in a window of `window`'s pixels, in whole pixels.
+    struct Placement {
+        int x, y, w, h;
+        double scale;
+    };
+    Placement placementIn(const SDL_Surface* window) const;
+    static SDL_Surface* wrap(cairo_surface_t* picture, SDL_Surface*& wrapped, const SDL_Surface* window);
+    // Copies `changed` (all of `picture` when null) into the window at (x, y) and shows it.
+    void show(SDL_Surface* window, SDL_Surface* picture, int x, int y, const std::vector<Rect>* changed);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;
+    cairo_surface_t* view_ = nullptr;  // at the size shown
+    bool viewInWindow_ = false;        // view_ is the window's pixels, not a copy of them
+    bool viewStale_ = false;           // the window was resized since view_ was made
+    unsigned char* viewOwnPixels_ = nullptr;
+    SDL_Surface* viewFrame_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     cairo_surface_t* surface_ = nullptr;

@@ -43,11 +43,14 @@ void runWindowLoop(Runtime& runtime, SdlWindow& window, std::function<void(cairo
         if (window.minimised()) {
             frames.invalidate();
         } else if (own) {
-            // Art that moved last frame is drawn once more at rest, exactly.
-            if (frames.renderInto(runtime.stage(), window.surface()))
-                window.present(&frames.damage());
+            // Art that moved last frame is drawn once more at rest, exactly. Drawn at
+            // the size the window shows, whatever the device's.
+            auto view = window.view();
+            if (view.fresh) frames.invalidate();
+            if (frames.renderInto(runtime.stage(), view.picture, view.scale))
+                window.presentView(&frames.damage());
             else if (window.takeExposed())
-                window.present();
+                window.presentView();
         } else {
             bool changed = DisplayObject::revision() != drawn;
             if (changed || ++framesSincePresent >= 30) {

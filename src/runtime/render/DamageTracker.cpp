@@ -59,18 +59,24 @@ std::uint64_t leafKey(const DisplayObject& o) {
 }
 
 Rect leafReach(const DisplayObject& o) {
-    if (o.kind() == DisplayKind::Shape) return drawnBounds(static_cast<const Shape&>(o).graphics());
+    if (o.kind() == DisplayKind::Shape) return static_cast<const Shape&>(o).graphics().bounds();
     return o.contentBounds();
 }
 }  // namespace
 
-const std::vector<Rect>& DamageTracker::update(const Stage& stage, const std::vector<Rect>& alsoRedraw) {
+Rect pictureArea(const Stage& stage, double scale) {
+    if (scale == 1) return {0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())};
+    return {0, 0, std::max(1.0, std::round(stage.deviceWidth() * scale)),
+            std::max(1.0, std::round(stage.deviceHeight() * scale))};
+}
+
+const std::vector<Rect>& DamageTracker::update(const Stage& stage, const std::vector<Rect>& alsoRedraw, double scale) {
     damage_.clear();
     now_.clear();
-    Rect device{0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())};
+    Rect device = pictureArea(stage, scale);
     bool whole =
         whole_ || device.width != device_.width || device.height != device_.height || stage.clearColor() != clear_;
-    Matrix m = stage.deviceMatrix();
+    Matrix m = Matrix::scaling(scale, scale) * stage.deviceMatrix();
     toDevice_ = m;
     if (auto* c = dynamic_cast<const Container*>(&stage))
         for (const auto& child : c->children()) walk(*child, m, 0x57A6E, 1, device);

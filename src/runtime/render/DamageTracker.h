@@ -10,6 +10,10 @@ namespace rt {
 class DisplayObject;
 class Stage;
 
+// The pixels of a picture of the device screen at `scale` picture pixels per device
+// pixel: the device's own at 1, whole pixels always.
+Rect pictureArea(const Stage& stage, double scale = 1);
+
 // Which device pixels must be drawn again since the last frame. Every piece of art
 // that is drawn (a leaf, or a masked subtree as a whole) is recorded with where it
 // lands on the device and a fingerprint of how it looks there (content, transform,
@@ -22,8 +26,10 @@ public:
     // device rectangles to draw again (whole pixels; empty: nothing changed). The
     // first look, a new device size or a new clear colour damage everything.
     // `alsoRedraw`: device boxes to draw again whatever the tree says (art that was
-    // blitted softened and is to be drawn exactly).
-    const std::vector<Rect>& update(const Stage& stage, const std::vector<Rect>& alsoRedraw = {});
+    // blitted softened and is to be drawn exactly). With `scale`, the picture shows
+    // the device screen at that many pixels per device pixel, and the rectangles are
+    // the picture's.
+    const std::vector<Rect>& update(const Stage& stage, const std::vector<Rect>& alsoRedraw = {}, double scale = 1);
     // The next update damages the whole screen (the picture was lost or softened).
     void invalidate() { whole_ = true; }
     // Covers the whole device.

@@ -54,9 +54,13 @@ void FrameRenderer::forgetPlaying(const Stage& stage) {
 // Tells the cache that these objects look otherwise than last frame: neither a run of
 // siblings with one of them nor a picture of one's whole subtree is made. Two looks
 // in turn, so that the cache never sees the same one twice.
+Matrix FrameRenderer::toTarget(const Stage& stage) const {
+    return Matrix::scaling(scale_, scale_) * stage.deviceMatrix();
+}
+
 void FrameRenderer::takeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& objects,
                                    std::uint64_t look) {
-    Rect device{0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())};
+    Rect device = pictureArea(stage, scale_);
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(scratch);
     for (const auto& weak : objects) {
@@ -64,7 +68,7 @@ void FrameRenderer::takeForChanged(const Stage& stage, const std::vector<std::we
         if (!o) continue;
         cache_.steady(*o, look);
         if (dynamic_cast<const Container*>(o.get()))
-            cache_.draw(cr, *o, look, stage.deviceMatrix() * o->globalMatrix(), 1, o->localBounds(), device,
+            cache_.draw(cr, *o, look, toTarget(stage) * o->globalMatrix(), 1, o->localBounds(), device,
                         [](cairo_t*) {});
     }
     cairo_destroy(cr);
@@ -75,14 +79,15 @@ void FrameRenderer::lookAtPrepared(const Stage& stage) {
     // Drawn once into a recording the size of the screen, through the cache, before
     // the frame begins: the cache sees how every piece looks, as the frame before
     // would have shown it. Nothing is filled, and the recording is thrown away.
-    cairo_rectangle_t extents{0, 0, double(stage.deviceWidth()), double(stage.deviceHeight())};
+    Rect area = pictureArea(stage, scale_);
+    cairo_rectangle_t extents{0, 0, area.width, area.height};
     cairo_surface_t* scratch = nullptr;
     for (const auto& weak : preparing_) {
         auto subtree = weak.lock();
         if (!subtree || subtree->stage() != &stage || !subtree->visible()) continue;
         if (!scratch) scratch = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
         cairo_t* cr = cairo_create(scratch);
-        Renderer::renderContent(cr, *subtree, stage.deviceMatrix() * subtree->globalMatrix(), &cache_);
+        Renderer::renderContent(cr, *subtree, toTarget(stage) * subtree->globalMatrix(), &cache_);
         cairo_destroy(cr);
         findPlaying(*subtree);
         playingFrames_ = kPlayingFrames;
@@ -104,9 +109,10 @@ bool FrameRenderer::render(const Stage& stage) {
     return renderInto(stage, surface_);
 }
 
-bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target) {
-    if (stage.deviceWidth() <= 0 || stage.deviceHeight() <= 0) return false;
-    if (target != target_ || stage_ != &stage) drawn_ = false;
+bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target, double scale) {
+    if (stage.deviceWidth() <= 0 || stage.deviceHeight() <= 0 || !(scale > 0)) return false;
+    if (target != target_ || stage_ != &stage || scale != scale_) drawn_ = false;
+    scale_ = scale;
     bool unchanged = drawn_ && revision_ == DisplayObject::revision();
     // Moving art may have been blitted softened; once it rests, one more frame sharpens it.
     if (unchanged && softened_.empty()) return false;
@@ -119,7 +125,7 @@ bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target) {
         std::erase_if(apart_, [](const auto& weak) { return weak.expired(); });
         takeForChanged(stage, apart_, kChangedLook + 2 + (++looksGiven_ % 2));
     }
-    damage_ = tracker_.update(stage, softened_);
+    damage_ = tracker_.update(stage, softened_, scale_);
     // Read after looking: looking and drawing change nothing that shows.
     revision_ = DisplayObject::revision();
     target_ = target;
@@ -129,7 +135,7 @@ bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target) {
         softened_.clear();
         return false;
     }
-    Renderer::renderStage(stage, target, &cache_, &damage_);
+    Renderer::renderStage(stage, target, &cache_, &damage_, scale_);
     softened_ = cache_.softened();
     return true;
 }

@@ -29,8 +29,10 @@ public:
     // it drew.
     bool render(const Stage& stage);
     // The same onto `target`, which must keep its pixels between calls (a window's
-    // frame buffer); a different target than last time is drawn whole.
-    bool renderInto(const Stage& stage, cairo_surface_t* target);
+    // frame buffer); a different target than last time is drawn whole. With `scale`,
+    // the device screen is drawn at that many target pixels per device pixel (a
+    // window showing it smaller or larger): no bigger picture is drawn than is shown.
+    bool renderInto(const Stage& stage, cairo_surface_t* target, double scale = 1);
     // A subtree just put on the screen that will show unchanged for a while (a new
     // screen under its closed cover): at the next drawn frame its cached pictures are
     // made at once, as if it had looked the same the frame before, instead of its
@@ -46,7 +48,8 @@ public:
     void invalidate() { drawn_ = false; }
     // Device-size RGB pixels of the last frame (nullptr before the first).
     cairo_surface_t* surface() const { return surface_; }
-    // The device rectangles the last drawing frame drew (the whole screen at first).
+    // The rectangles the last drawing frame drew, in the target's pixels (the whole
+    // screen at first).
     const std::vector<Rect>& damage() const { return damage_; }
     RasterCache& cache() { return cache_; }
 
@@ -57,6 +60,7 @@ private:
     void forgetPlaying(const Stage& stage);
     void takeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& objects,
                         std::uint64_t look);
+    Matrix toTarget(const Stage& stage) const;
 
     cairo_surface_t* surface_ = nullptr;
     std::vector<std::weak_ptr<const DisplayObject>> preparing_;
@@ -71,6 +75,7 @@ private:
     std::vector<Rect> softened_;
     std::uint64_t revision_ = 0;
     const Stage* stage_ = nullptr;
+    double scale_ = 1;
     bool drawn_ = false;
 };
 

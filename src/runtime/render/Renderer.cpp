@@ -59,15 +59,14 @@ void clipToBox(cairo_t* cr, const Rect& local, const Matrix& m) {
 }
 
 Rect contentReach(const DisplayObject& o) {
-    if (o.kind() == DisplayKind::Shape) return drawnBounds(static_cast<const Shape&>(o).graphics());
+    if (o.kind() == DisplayKind::Shape) return static_cast<const Shape&>(o).graphics().bounds();
     return o.contentBounds();
 }
 
 // Where a child can draw, in its parent's units.
 Rect reachInParent(const DisplayObject& k) {
     if (!k.visible() || k.isMask()) return {};
-    Rect local =
-        k.kind() == DisplayKind::Shape ? drawnBounds(static_cast<const Shape&>(k).graphics()) : k.localBounds();
+    Rect local = k.kind() == DisplayKind::Shape ? static_cast<const Shape&>(k).graphics().bounds() : k.localBounds();
     return k.localMatrix().applyToRect(local);
 }
 
@@ -120,7 +119,7 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         const auto& g = static_cast<const Shape&>(o).graphics();
         if (g.empty()) return;
         // Off-screen art costs nothing.
-        if (!m.applyToRect(drawnBounds(g)).intersects(pass.area)) return;
+        if (!m.applyToRect(g.bounds()).intersects(pass.area)) return;
     }
     if (pass.cache && mode == Mode::Picture) {
         std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
@@ -327,7 +326,7 @@ bool backdropCovers(const DisplayObject& root, const Matrix& rootToTarget, const
 }  // namespace
 
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache,
-                           const std::vector<Rect>* damage) {
+                           const std::vector<Rect>* damage, double scale) {
     cairo_t* cr = cairo_create(target);
     // Pictures are made for the whole screen's view, not the damage's: otherwise
     // each frame's damage would ask for pictures of another part.
@@ -336,7 +335,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
         for (const Rect& r : *damage) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
     }
-    Matrix device = stage.deviceMatrix();
+    Matrix device = Matrix::scaling(scale, scale) * stage.deviceMatrix();
     if (!backdropCovers(stage, device, area)) {
         std::uint32_t clear = stage.clearColor();
         cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);

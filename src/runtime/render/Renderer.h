@@ -17,9 +17,10 @@ class Renderer {
 public:
     // The whole device screen: the stage scaled and centred, spare room included.
     // With `damage`, only those device rectangles are drawn; the rest of the
-    // target keeps its pixels.
+    // target keeps its pixels. With `scale`, the device screen is drawn at that many
+    // target pixels per device pixel (and `damage` is in target pixels).
     static void renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache = nullptr,
-                            const std::vector<Rect>* damage = nullptr);
+                            const std::vector<Rect>* damage = nullptr, double scale = 1);
     // `source`'s content through `m` (its own placement ignored), as a bitmap draw.
     static void renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache* cache = nullptr);
 };
