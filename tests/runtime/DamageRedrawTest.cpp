@@ -83,9 +83,10 @@ TEST(DamageRedraw, EveryKindOfChangeLeavesTheFrameAsAWholeDrawingWould) {
     };
     // At the device's size, and at the size of a window showing it smaller. There, art
     // lands between whole pixels, where a cached picture of it and its direct drawing
-    // may round an antialiased edge one level apart: a stale piece would be far off.
+    // may round an antialiased edge a little apart (the clip's edge, on half a pixel,
+    // by 5 levels along one row): a stale piece would be off by a hundred or more.
     for (double scale : {1.0, 0.5}) {
-        const int tolerance = scale == 1 ? 0 : 1;
+        const int tolerance = scale == 1 ? 0 : 6;
         Scene scene;
         FrameRenderer frames;
         RasterCache wholeCache;
