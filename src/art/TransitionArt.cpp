@@ -81,6 +81,7 @@ void Iris::show(int frame) const {
     auto& g = cover->graphics();
     g.clear();
     edge->graphics().clear();
+    cover->setOpaqueOutside(std::nullopt);
     cover->setVisible(any);
     edge->setVisible(any);
     glow->setVisible(any);
@@ -94,6 +95,12 @@ void Iris::show(int frame) const {
         if (r > 0.5) g.drawCircle(kCx, kCy, r);
         g.endFill();
         paintGlow(r);
+        // The flat colour hides the screen but for the iris: what lies below is drawn
+        // only inside the iris's box.
+        if (r > 0.5)
+            cover->setOpaqueOutside(rt::Rect{kCx - r, kCy - r, 2 * r, 2 * r});
+        else
+            cover->setOpaqueOutside(rt::Rect{});
         if (r > 0.5) {
             auto& e = edge->graphics();
             e.lineStyle(46, white, 0.16);
