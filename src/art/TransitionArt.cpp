@@ -9,6 +9,8 @@
 #include "art/Palette.h"
 #include "art/SparkleArt.h"
 #include "art/SymbolNames.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/graphics/BitmapData.h"
 
 namespace art {
@@ -31,11 +33,39 @@ constexpr double kGlowWidth = 280, kGlowReach = kOpenRadius + kGlowWidth;
 // under 1.5 ms a frame on a tall phone (4 ms at 3 units to a pixel).
 constexpr double kGlowUnitsPerPixel = 6;
 
+// Sparkles are painted once into pixels, as many a unit as the largest screens show,
+// and twinkled (turned and grown every frame) through a holder around their middle:
+// each is then blitted from pictures of its pixels at whole degrees and small steps
+// of size, shared by every sparkle of its kind, instead of its gradients being filled
+// again for every sparkle every frame.
+constexpr double kSparklePixelsPerUnit = 1.6;
+
+std::shared_ptr<rt::BitmapData> sparklePixels(const rt::Graphics& art) {
+    rt::Rect box = art.bounds();
+    double reach = std::max({-box.x, -box.y, box.right(), box.bottom()}) + 3;
+    int side = int(std::ceil(2 * reach * kSparklePixelsPerUnit));
+    auto pixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
+    pixels->draw(art, rt::Matrix::translation(side / 2.0, side / 2.0) *
+                          rt::Matrix::scaling(kSparklePixelsPerUnit, kSparklePixelsPerUnit));
+    return pixels;
+}
+
+std::shared_ptr<rt::Container> sparkleSprite(const std::shared_ptr<rt::BitmapData>& pixels, double x, double y) {
+    auto bitmap = std::make_shared<rt::Bitmap>(pixels, true);
+    bitmap->setScale(1 / kSparklePixelsPerUnit);
+    double half = pixels->width() / 2.0 / kSparklePixelsPerUnit;
+    bitmap->setPosition(-half, -half);
+    auto holder = std::make_shared<rt::Container>();
+    holder->addChild(bitmap);
+    holder->setPosition(x, y);
+    return holder;
+}
+
 struct Iris {
     std::shared_ptr<rt::Shape> cover, glow, edge, emblem;
     std::shared_ptr<rt::BitmapData> glowPixels;
-    std::vector<std::shared_ptr<rt::Shape>> stars;     // scattered over the cover
-    std::vector<std::shared_ptr<rt::Shape>> sparkles;  // riding the edge
+    std::vector<std::shared_ptr<rt::Container>> stars;     // scattered over the cover
+    std::vector<std::shared_ptr<rt::Container>> sparkles;  // riding the edge
 
     void show(int frame) const;
     void paintGlow(double r) const;
@@ -165,23 +195,33 @@ void registerTransitionArt(rt::Library& lib) {
         c.addChild(iris->glow);
         Scatter scatter(41);
         for (int i = 0; i < 64; ++i) {
-            auto s = makeShape(scatter.range(-420, 1140), scatter.range(-420, 1700));
+            // Height first: the stars stay where they have always been.
+            double y = scatter.range(-420, 1700);
+            double x = scatter.range(-420, 1140);
             double r = scatter.range(5, 12);
+            rt::Graphics art;
             if (i % 3 == 0)
-                starSparkle(s->graphics(), 0, 0, r, blush, white);
+                starSparkle(art, 0, 0, r, blush, white);
             else
-                twinkleSparkle(s->graphics(), 0, 0, r, lavender);
+                twinkleSparkle(art, 0, 0, r, lavender);
+            auto s = sparkleSprite(sparklePixels(art), x, y);
             c.addChild(s);
             iris->stars.push_back(s);
         }
         iris->edge = makeShape();
         c.addChild(iris->edge);
-        for (int i = 0; i < kEdgeSparkles; ++i) {
-            auto s = makeShape();
-            if (i % 2 == 0)
-                twinkleSparkle(s->graphics(), 0, 0, 28, white);
+        // Three kinds along the edge, each painted once for all that show it.
+        std::shared_ptr<rt::BitmapData> edgeKinds[3];
+        for (int k = 0; k < 3; ++k) {
+            rt::Graphics art;
+            if (k == 0)
+                twinkleSparkle(art, 0, 0, 28, white);
             else
-                starSparkle(s->graphics(), 0, 0, 19, i % 4 == 1 ? blush : lemon, white);
+                starSparkle(art, 0, 0, 19, k == 1 ? blush : lemon, white);
+            edgeKinds[k] = sparklePixels(art);
+        }
+        for (int i = 0; i < kEdgeSparkles; ++i) {
+            auto s = sparkleSprite(edgeKinds[i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2)], 0, 0);
             c.addChild(s);
             iris->sparkles.push_back(s);
         }
