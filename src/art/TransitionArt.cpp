@@ -61,6 +61,46 @@ std::shared_ptr<rt::Container> sparkleSprite(const std::shared_ptr<rt::BitmapDat
     return holder;
 }
 
+// Every screen has a cover of its own, and all show the same sparkles: their pixels
+// are painted for the first cover and shared by every cover after it.
+struct SparkleSet {
+    struct Star {
+        double x, y;
+        std::shared_ptr<rt::BitmapData> pixels;
+    };
+    std::vector<Star> stars;                  // scattered over the cover
+    std::shared_ptr<rt::BitmapData> edge[3];  // the three kinds riding the edge
+};
+
+const SparkleSet& sparkleSet() {
+    static const SparkleSet set = [] {
+        SparkleSet made;
+        Scatter scatter(41);
+        for (int i = 0; i < 64; ++i) {
+            // Height first: the stars stay where they have always been.
+            double y = scatter.range(-420, 1700);
+            double x = scatter.range(-420, 1140);
+            double r = scatter.range(5, 12);
+            rt::Graphics art;
+            if (i % 3 == 0)
+                starSparkle(art, 0, 0, r, blush, white);
+            else
+                twinkleSparkle(art, 0, 0, r, lavender);
+            made.stars.push_back({x, y, sparklePixels(art)});
+        }
+        for (int k = 0; k < 3; ++k) {
+            rt::Graphics art;
+            if (k == 0)
+                twinkleSparkle(art, 0, 0, 28, white);
+            else
+                starSparkle(art, 0, 0, 19, k == 1 ? blush : lemon, white);
+            made.edge[k] = sparklePixels(art);
+        }
+        return made;
+    }();
+    return set;
+}
+
 struct Iris {
     std::shared_ptr<rt::Shape> cover, glow, edge, emblem;
     std::shared_ptr<rt::BitmapData> glowPixels;
@@ -193,35 +233,16 @@ void registerTransitionArt(rt::Library& lib) {
         iris->glowPixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
         iris->glow = makeShape();
         c.addChild(iris->glow);
-        Scatter scatter(41);
-        for (int i = 0; i < 64; ++i) {
-            // Height first: the stars stay where they have always been.
-            double y = scatter.range(-420, 1700);
-            double x = scatter.range(-420, 1140);
-            double r = scatter.range(5, 12);
-            rt::Graphics art;
-            if (i % 3 == 0)
-                starSparkle(art, 0, 0, r, blush, white);
-            else
-                twinkleSparkle(art, 0, 0, r, lavender);
-            auto s = sparkleSprite(sparklePixels(art), x, y);
+        const SparkleSet& set = sparkleSet();
+        for (const auto& star : set.stars) {
+            auto s = sparkleSprite(star.pixels, star.x, star.y);
             c.addChild(s);
             iris->stars.push_back(s);
         }
         iris->edge = makeShape();
         c.addChild(iris->edge);
-        // Three kinds along the edge, each painted once for all that show it.
-        std::shared_ptr<rt::BitmapData> edgeKinds[3];
-        for (int k = 0; k < 3; ++k) {
-            rt::Graphics art;
-            if (k == 0)
-                twinkleSparkle(art, 0, 0, 28, white);
-            else
-                starSparkle(art, 0, 0, 19, k == 1 ? blush : lemon, white);
-            edgeKinds[k] = sparklePixels(art);
-        }
         for (int i = 0; i < kEdgeSparkles; ++i) {
-            auto s = sparkleSprite(edgeKinds[i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2)], 0, 0);
+            auto s = sparkleSprite(set.edge[i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2)], 0, 0);
             c.addChild(s);
             iris->sparkles.push_back(s);
         }
