@@ -63,7 +63,8 @@ void BasicButon::join() {
         if (arranged_) autoArrangeButtons(*this);
         // A tap shrinks and restores it: kept out of its neighbours' pictures, it costs
         // only its own, not a screen's worth of pictures made again twice.
-        rt::Runtime::current().drawApart(std::static_pointer_cast<const rt::DisplayObject>(shared_from_this()));
+        if (rt::Runtime::exists())
+            rt::Runtime::current().drawApart(std::static_pointer_cast<const rt::DisplayObject>(shared_from_this()));
     }
     feedback_.clear();
     setScale(1);
