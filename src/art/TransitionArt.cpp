@@ -9,6 +9,8 @@
 #include "art/Palette.h"
 #include "art/SparkleArt.h"
 #include "art/SymbolNames.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/graphics/BitmapData.h"
 
 namespace art {
@@ -31,11 +33,79 @@ constexpr double kGlowWidth = 280, kGlowReach = kOpenRadius + kGlowWidth;
 // under 1.5 ms a frame on a tall phone (4 ms at 3 units to a pixel).
 constexpr double kGlowUnitsPerPixel = 6;
 
+// Sparkles are painted once into pixels, as many a unit as the largest screens show,
+// and twinkled (turned and grown every frame) through a holder around their middle:
+// each is then blitted from pictures of its pixels at whole degrees and small steps
+// of size, shared by every sparkle of its kind, instead of its gradients being filled
+// again for every sparkle every frame.
+constexpr double kSparklePixelsPerUnit = 1.6;
+
+std::shared_ptr<rt::BitmapData> sparklePixels(const rt::Graphics& art) {
+    rt::Rect box = art.bounds();
+    double reach = std::max({-box.x, -box.y, box.right(), box.bottom()}) + 3;
+    int side = int(std::ceil(2 * reach * kSparklePixelsPerUnit));
+    auto pixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
+    pixels->draw(art, rt::Matrix::translation(side / 2.0, side / 2.0) *
+                          rt::Matrix::scaling(kSparklePixelsPerUnit, kSparklePixelsPerUnit));
+    return pixels;
+}
+
+std::shared_ptr<rt::Container> sparkleSprite(const std::shared_ptr<rt::BitmapData>& pixels, double x, double y) {
+    auto bitmap = std::make_shared<rt::Bitmap>(pixels, true);
+    bitmap->setScale(1 / kSparklePixelsPerUnit);
+    double half = pixels->width() / 2.0 / kSparklePixelsPerUnit;
+    bitmap->setPosition(-half, -half);
+    auto holder = std::make_shared<rt::Container>();
+    holder->addChild(bitmap);
+    holder->setPosition(x, y);
+    return holder;
+}
+
+// Every screen has a cover of its own, and all show the same sparkles: their pixels
+// are painted for the first cover and shared by every cover after it.
+struct SparkleSet {
+    struct Star {
+        double x, y;
+        std::shared_ptr<rt::BitmapData> pixels;
+    };
+    std::vector<Star> stars;                  // scattered over the cover
+    std::shared_ptr<rt::BitmapData> edge[3];  // the three kinds riding the edge
+};
+
+const SparkleSet& sparkleSet() {
+    static const SparkleSet set = [] {
+        SparkleSet made;
+        Scatter scatter(41);
+        for (int i = 0; i < 64; ++i) {
+            // Height first: the stars stay where they have always been.
+            double y = scatter.range(-420, 1700);
+            double x = scatter.range(-420, 1140);
+            double r = scatter.range(5, 12);
+            rt::Graphics art;
+            if (i % 3 == 0)
+                starSparkle(art, 0, 0, r, blush, white);
+            else
+                twinkleSparkle(art, 0, 0, r, lavender);
+            made.stars.push_back({x, y, sparklePixels(art)});
+        }
+        for (int k = 0; k < 3; ++k) {
+            rt::Graphics art;
+            if (k == 0)
+                twinkleSparkle(art, 0, 0, 28, white);
+            else
+                starSparkle(art, 0, 0, 19, k == 1 ? blush : lemon, white);
+            made.edge[k] = sparklePixels(art);
+        }
+        return made;
+    }();
+    return set;
+}
+
 struct Iris {
     std::shared_ptr<rt::Shape> cover, glow, edge, emblem;
     std::shared_ptr<rt::BitmapData> glowPixels;
-    std::vector<std::shared_ptr<rt::Shape>> stars;     // scattered over the cover
-    std::vector<std::shared_ptr<rt::Shape>> sparkles;  // riding the edge
+    std::vector<std::shared_ptr<rt::Container>> stars;     // scattered over the cover
+    std::vector<std::shared_ptr<rt::Container>> sparkles;  // riding the edge
 
     void show(int frame) const;
     void paintGlow(double r) const;
@@ -81,6 +151,7 @@ void Iris::show(int frame) const {
     auto& g = cover->graphics();
     g.clear();
     edge->graphics().clear();
+    cover->setOpaqueOutside(std::nullopt);
     cover->setVisible(any);
     edge->setVisible(any);
     glow->setVisible(any);
@@ -94,6 +165,12 @@ void Iris::show(int frame) const {
         if (r > 0.5) g.drawCircle(kCx, kCy, r);
         g.endFill();
         paintGlow(r);
+        // The flat colour hides the screen but for the iris: what lies below is drawn
+        // only inside the iris's box.
+        if (r > 0.5)
+            cover->setOpaqueOutside(rt::Rect{kCx - r, kCy - r, 2 * r, 2 * r});
+        else
+            cover->setOpaqueOutside(rt::Rect{});
         if (r > 0.5) {
             auto& e = edge->graphics();
             e.lineStyle(46, white, 0.16);
@@ -156,25 +233,16 @@ void registerTransitionArt(rt::Library& lib) {
         iris->glowPixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
         iris->glow = makeShape();
         c.addChild(iris->glow);
-        Scatter scatter(41);
-        for (int i = 0; i < 64; ++i) {
-            auto s = makeShape(scatter.range(-420, 1140), scatter.range(-420, 1700));
-            double r = scatter.range(5, 12);
-            if (i % 3 == 0)
-                starSparkle(s->graphics(), 0, 0, r, blush, white);
-            else
-                twinkleSparkle(s->graphics(), 0, 0, r, lavender);
+        const SparkleSet& set = sparkleSet();
+        for (const auto& star : set.stars) {
+            auto s = sparkleSprite(star.pixels, star.x, star.y);
             c.addChild(s);
             iris->stars.push_back(s);
         }
         iris->edge = makeShape();
         c.addChild(iris->edge);
         for (int i = 0; i < kEdgeSparkles; ++i) {
-            auto s = makeShape();
-            if (i % 2 == 0)
-                twinkleSparkle(s->graphics(), 0, 0, 28, white);
-            else
-                starSparkle(s->graphics(), 0, 0, 19, i % 4 == 1 ? blush : lemon, white);
+            auto s = sparkleSprite(set.edge[i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2)], 0, 0);
             c.addChild(s);
             iris->sparkles.push_back(s);
         }

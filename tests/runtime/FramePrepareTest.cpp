@@ -126,3 +126,26 @@ TEST(FramePrepare, WhatIsAskedApartDuringUndrawnStepsStillReachesTheDrawing) {
     runtime.drawApart(bar);
     EXPECT_EQ(runtime.takeDrawnApart().size(), 1u);
 }
+
+TEST(FramePrepare, ABigPlayingPieceWaitsForASecondLook) {
+    // A cover opening over the new screen: a playing clip whose screen-sized ring is
+    // drawn anew every frame. Pictured from the recording, it would cost the first
+    // frame a whole screen of pixels that the next frame throws away.
+    NewScreen plain, prepared;
+    auto coverOf = [](NewScreen& s) {
+        auto cover = std::make_shared<Clip>(4);
+        auto ring = std::make_shared<Shape>();
+        ring->graphics().beginFill(0x8E6FE0, 0.6).drawRect(0, 0, 200, 300).drawCircle(100, 150, 40).endFill();
+        cover->addChild(ring);
+        cover->play();
+        s.screen->addChild(cover);
+    };
+    coverOf(plain), coverOf(prepared);
+    FrameRenderer usual, early;
+    early.prepare(prepared.screen);
+    usual.render(*plain.stage);
+    early.render(*prepared.stage);
+    EXPECT_GT(early.cache().pictures(), 0u) << "the still scenery is pictured at once";
+    EXPECT_LT(early.cache().bytes(), std::size_t(300 * 450 * 4)) << "the ring is drawn, not pictured";
+    EXPECT_LE(pixels::largestDifference(usual.surface(), early.surface()), 2);
+}

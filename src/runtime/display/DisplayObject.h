@@ -67,6 +67,12 @@ public:
     // A clipping rectangle in this object's own coordinates.
     const std::optional<Rect>& clipRect() const { return clipRect_; }
     void setClipRect(std::optional<Rect> r);
+    // What this object's drawing promises: every pixel of its bounds is painted
+    // opaque except, at most, those inside `window` (its own units; empty when none
+    // is left). Shown whole over the screen, it hides what lies below it, which is
+    // then drawn only through the window. Nothing is set: no promise.
+    const std::optional<Rect>& opaqueOutside() const { return opaqueOutside_; }
+    void setOpaqueOutside(std::optional<Rect> window) { opaqueOutside_ = window; }
 
     Container* parent() const { return parent_; }
     std::shared_ptr<Container> parentPtr() const;
@@ -138,6 +144,7 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     int maskUsers_ = 0;
     std::optional<Rect> clipRect_;
+    std::optional<Rect> opaqueOutside_;
     Container* parent_ = nullptr;
     std::map<std::string, double> values_;
 };

@@ -12,6 +12,8 @@ namespace {
 constexpr std::uint64_t kChangedLook = 0xC4A9E5C4A9E5C4A9ull;
 // How many frames after it is prepared a subtree's playing clips are taken for changed.
 constexpr int kPlayingFrames = 4;
+// A piece covering more than this share of the screen is big.
+constexpr double kBigPiece = 0.1;
 }  // namespace
 
 FrameRenderer::~FrameRenderer() {
@@ -59,7 +61,7 @@ Matrix FrameRenderer::toTarget(const Stage& stage) const {
 }
 
 void FrameRenderer::takeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& objects,
-                                   std::uint64_t look) {
+                                   std::uint64_t look, bool leavesToo) {
     Rect device = pictureArea(stage, scale_);
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(scratch);
@@ -67,12 +69,27 @@ void FrameRenderer::takeForChanged(const Stage& stage, const std::vector<std::we
         auto o = weak.lock();
         if (!o) continue;
         cache_.steady(*o, look);
-        if (dynamic_cast<const Container*>(o.get()))
+        if (leavesToo || dynamic_cast<const Container*>(o.get()))
             cache_.draw(cr, *o, look, toTarget(stage) * o->globalMatrix(), 1, o->localBounds(), device,
                         [](cairo_t*) {});
     }
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
+}
+
+// A big piece of a playing clip, seen once in the recording, would be pictured at the
+// first frame, though most such pieces (a cover's rings closing or opening) change at
+// the next, and picturing one costs a good part of a frame: they wait for a second look.
+void FrameRenderer::forgetBigPlayingPieces(const Stage& stage) {
+    double screen = double(stage.deviceWidth()) * stage.deviceHeight();
+    std::vector<std::weak_ptr<const DisplayObject>> big;
+    for (const auto& weak : playing_) {
+        auto o = weak.lock();
+        if (!o || dynamic_cast<const Container*>(o.get())) continue;
+        Rect box = (stage.deviceMatrix() * o->globalMatrix()).applyToRect(o->localBounds());
+        if (box.width * box.height > kBigPiece * screen) big.push_back(o);
+    }
+    if (!big.empty()) takeForChanged(stage, big, kChangedLook + 4, true);
 }
 
 void FrameRenderer::lookAtPrepared(const Stage& stage) {
@@ -94,6 +111,7 @@ void FrameRenderer::lookAtPrepared(const Stage& stage) {
     }
     if (scratch) cairo_surface_destroy(scratch);
     preparing_.clear();
+    forgetBigPlayingPieces(stage);
     forgetPlaying(stage);
 }
 

@@ -59,8 +59,9 @@ private:
     void addWithin(const std::shared_ptr<DisplayObject>& o);
     void forgetPlaying(const Stage& stage);
     void takeForChanged(const Stage& stage, const std::vector<std::weak_ptr<const DisplayObject>>& objects,
-                        std::uint64_t look);
+                        std::uint64_t look, bool leavesToo = false);
     Matrix toTarget(const Stage& stage) const;
+    void forgetBigPlayingPieces(const Stage& stage);
 
     cairo_surface_t* surface_ = nullptr;
     std::vector<std::weak_ptr<const DisplayObject>> preparing_;

@@ -483,7 +483,8 @@ void RasterCache::evictFor(std::size_t wanted) {
 
 bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
                        double alpha, const Rect& localBounds, const Rect& area,
-                       const std::function<void(cairo_t*)>& paint, int slot, bool provenSteady, bool resample) {
+                       const std::function<void(cairo_t*)>& paint, int slot, bool provenSteady, bool resample,
+                       bool mayWait) {
     if (localBounds.empty()) return true;  // nothing to draw
     Rect device = m.applyToRect(localBounds);
     Rect visible = device.intersected(area);
@@ -574,7 +575,7 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             // of siblings too, as they come and go with the motion between them, and
             // walking their paths once a band would cost more than it spreads.
             auto allowance = std::size_t(kMadePerFrame * area.width * area.height);
-            bool fromPieces = slot == 0 && dynamic_cast<const Container*>(&object) != nullptr;
+            bool fromPieces = mayWait || (slot == 0 && dynamic_cast<const Container*>(&object) != nullptr);
             if (fromPieces && std::size_t(w) * h > allowance) {
                 if (!makeInBands(e, box.left, box.top, w, h, whole, m, contentKey, paint, allowance)) return false;
                 const Picture& p = *e.picture;
@@ -588,6 +589,8 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
             int w = box.right - box.left, h = box.bottom - box.top;
             std::size_t need = std::size_t(w) * h * 4;
+            // Drawn directly meanwhile, by a caller that can afford it, in a later frame.
+            if (mayWait && busy(std::size_t(w) * h, area)) return false;
             madePixels_ += std::size_t(w) * h;
             evictFor(need);
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

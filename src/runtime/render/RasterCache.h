@@ -51,10 +51,13 @@ public:
     // the run of siblings it begins). `provenSteady`: the caller knows the content
     // looked the same last frame, so the picture is worth making now. `resample`:
     // while only the transform changes, the content may come from a picture made at
-    // a nearby scale (not for bitmaps, which would be filtered twice).
+    // a nearby scale (not for bitmaps, which would be filtered twice). `mayWait`: the
+    // caller can draw the content directly or from its pieces meanwhile, cheaply (it
+    // shows only in part, say): a picture past the frame's allowance is made in a later
+    // frame, and one too big for one frame over several.
     bool draw(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
               const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint, int slot = 0,
-              bool provenSteady = false, bool resample = true);
+              bool provenSteady = false, bool resample = true, bool mayWait = false);
     // Draws a bitmap that turns or grows from frame to frame (a particle, say) from
     // pictures shared by every user of the bitmap, made at the nearest whole degree
     // of turn and 1% step of scale. False when `m` skews or the bitmap is large:

@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -28,6 +29,16 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 // the shape counts and colours, alpha and the mask's own visibility do not.
 enum class Mode { Picture, Coverage };
 
+// The topmost object on the screen that hides all of it but a window (a closing
+// cover): what lies below it is drawn only where the window lets it show.
+struct Cover {
+    const DisplayObject* object = nullptr;
+    std::vector<const DisplayObject*> holders;  // its ancestors: below and above it at once
+    Rect window;                                // device pixels that show through; may be none
+    bool passed = false;                        // the drawing has reached it: the rest lies on top
+    int clipped = 0;                            // drawing art that shows only in part, through the window
+};
+
 struct Pass {
     cairo_t* cr;
     Matrix rootToTarget;  // where objects that are masks elsewhere in the tree land
@@ -36,6 +47,8 @@ struct Pass {
     // Art under a changing transform may be drawn from pictures at a nearby scale:
     // on screen, never in a capture, which must be exact whatever the screen did.
     bool resample = true;
+    // On screen, what a cover hides is not drawn; pictures made inside draw everything.
+    Cover* cover = nullptr;
 };
 
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
@@ -68,6 +81,38 @@ Rect reachInParent(const DisplayObject& k) {
     if (!k.visible() || k.isMask()) return {};
     Rect local = k.kind() == DisplayKind::Shape ? static_cast<const Shape&>(k).graphics().bounds() : k.localBounds();
     return k.localMatrix().applyToRect(local);
+}
+
+// Whether the window is all that shows of something reaching `device`: true while the
+// drawing is still below the cover and `device` is not wholly inside the window.
+bool underCover(const Pass& pass, const Rect& device) {
+    if (!pass.cover || pass.cover->passed) return false;
+    const Rect& w = pass.cover->window;
+    return !(device.x >= w.x && device.y >= w.y && device.right() <= w.right() && device.bottom() <= w.bottom());
+}
+
+bool belowCover(const Pass& pass) { return pass.cover && !pass.cover->passed; }
+
+// Art that shows only in part through a cover's window costs little to draw directly
+// there: its picture may wait for a frame that has made fewer.
+bool mayWait(const Pass& pass) { return belowCover(pass) && pass.cover->clipped > 0; }
+
+bool holdsCover(const Pass& pass, const DisplayObject& o) {
+    if (!pass.cover || pass.cover->passed) return false;
+    const auto& h = pass.cover->holders;
+    return &o == pass.cover->object || std::find(h.begin(), h.end(), &o) != h.end();
+}
+
+bool showsThroughWindow(const Pass& pass, const Rect& device) {
+    const Rect& w = pass.cover->window;
+    return w.width > 0 && w.height > 0 && device.intersects(w);
+}
+
+void clipToWindow(const Pass& pass) {
+    const Rect& w = pass.cover->window;
+    cairo_identity_matrix(pass.cr);
+    cairo_rectangle(pass.cr, w.x, w.y, w.width, w.height);
+    cairo_clip(pass.cr);
 }
 
 void paintLeaf(cairo_t* cr, const DisplayObject& o, Mode mode) {
@@ -125,7 +170,9 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
                                                            : textKey(static_cast<const Text&>(o));
         auto paint = [&](cairo_t* target) { paintLeaf(target, o, mode); };
-        if (pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint, 0, false, pass.resample)) return;
+        if (pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint, 0, false, pass.resample,
+                             mayWait(pass)))
+            return;
     }
     if (alpha < 1) {
         // Outlines over fills must not show through each other.
@@ -164,7 +211,7 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
         std::size_t end = i, shown = 0;
         std::uint64_t key = 0x5EED;
         Rect reach;
-        while (end < kids.size() && steady[end]) {
+        while (end < kids.size() && steady[end] && !holdsCover(pass, *kids[end])) {
             key = mix(key, looks[end]);
             reach = reach.united(reachInParent(*kids[end]));
             if (kids[end]->visible() && !kids[end]->isMask()) ++shown;
@@ -172,6 +219,14 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
         }
         // Hidden siblings add nothing: a run showing one child is that child alone.
         if (shown >= 2) {
+            Rect runOnDevice = m.applyToRect(reach);
+            bool clipped = underCover(pass, runOnDevice);
+            if (clipped && !showsThroughWindow(pass, runOnDevice)) {
+                i = end;  // wholly hidden
+                continue;
+            }
+            // Shown in part, its picture may be made over several frames meanwhile.
+            if (clipped) cairo_save(pass.cr), clipToWindow(pass);
             auto paint = [&](cairo_t* target) {
                 cairo_matrix_t cm;
                 cairo_get_matrix(target, &cm);
@@ -179,7 +234,10 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
                 Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
                 for (std::size_t k = i; k < end; ++k) drawObject(inner, *kids[k], at, Mode::Picture, false);
             };
-            if (pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true, pass.resample)) {
+            bool drawn = pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true, pass.resample,
+                                          clipped || mayWait(pass));
+            if (clipped) cairo_restore(pass.cr);
+            if (drawn) {
                 i = end;
                 continue;
             }
@@ -219,7 +277,8 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
         Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
         drawChildren(inner, o, at, Mode::Picture);
     };
-    return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint, 0, false, pass.resample);
+    return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint, 0, false, pass.resample,
+                            mayWait(pass));
 }
 
 // Where the mask of `o` lands: in its own place in the tree, or beside `o` when it
@@ -228,7 +287,33 @@ Matrix maskPlacement(const Pass& pass, const DisplayObject& mask, const Matrix& 
     return mask.parent() ? pass.rootToTarget * mask.parent()->globalMatrix() : parentToTarget;
 }
 
+void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
+
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot) {
+    if (!belowCover(pass) || mode != Mode::Picture || maskRoot) {
+        drawShown(pass, o, parentToTarget, mode, maskRoot);
+        return;
+    }
+    if (holdsCover(pass, o)) {
+        drawShown(pass, o, parentToTarget, mode, maskRoot);
+        pass.cover->passed = true;  // whatever it held above the cover was drawn on top of it
+        return;
+    }
+    Rect device = parentToTarget.applyToRect(reachInParent(o));
+    if (!underCover(pass, device)) {
+        drawShown(pass, o, parentToTarget, mode, maskRoot);
+        return;
+    }
+    if (!showsThroughWindow(pass, device)) return;
+    cairo_save(pass.cr);
+    clipToWindow(pass);
+    ++pass.cover->clipped;
+    drawShown(pass, o, parentToTarget, mode, maskRoot);
+    --pass.cover->clipped;
+    cairo_restore(pass.cr);
+}
+
+void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot) {
     // Masks show only through what they mask. As a mask, an object counts even when
     // hidden, but hidden parts inside it do not.
     if (!maskRoot && (!o.visible() || o.isMask())) return;
@@ -323,6 +408,37 @@ bool backdropCovers(const DisplayObject& root, const Matrix& rootToTarget, const
            m.ty + data->height() >= area.y + area.height;
 }
 
+// Looks for the last object in the drawing order that promises to hide the whole
+// screen but for its window, drawn as it promises: shown, whole, unmasked, unclipped.
+void findCover(const DisplayObject& o, const Matrix& toDevice, const Rect& area,
+               std::vector<const DisplayObject*>& path, Cover& found) {
+    if (!o.visible() || o.isMask() || o.alpha() < 1 || o.mask() || o.clipRect()) return;
+    Matrix m = toDevice * o.localMatrix();
+    if (!m.invertible()) return;
+    if (const auto& window = o.opaqueOutside()) {
+        Rect covered = m.applyToRect(o.localBounds());
+        bool rectilinear = (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
+        if (rectilinear && covered.x <= area.x && covered.y <= area.y && covered.right() >= area.right() &&
+            covered.bottom() >= area.bottom()) {
+            found.object = &o;
+            found.holders = path;
+            found.window = {};
+            if (window->width > 0 && window->height > 0) {
+                // Whole pixels, and a few spare for the antialiased edge of the window.
+                Rect w = m.applyToRect(*window);
+                double l = std::floor(w.x) - 2, t = std::floor(w.y) - 2;
+                found.window =
+                    Rect{l, t, std::ceil(w.right()) + 2 - l, std::ceil(w.bottom()) + 2 - t}.intersected(area);
+            }
+        }
+    }
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return;
+    path.push_back(&o);
+    for (const auto& child : c->children()) findCover(*child, m, area, path, found);
+    path.pop_back();
+}
+
 }  // namespace
 
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCache* cache,
@@ -343,6 +459,10 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
     }
     if (cache) cache->beginFrame();
     Pass pass{cr, device, cache, area};
+    Cover cover;
+    std::vector<const DisplayObject*> path;
+    for (const auto& child : stage.children()) findCover(*child, device, area, path, cover);
+    if (cover.object) pass.cover = &cover;
     drawChildren(pass, stage, device, Mode::Picture);
     cairo_destroy(cr);
     cairo_surface_flush(target);

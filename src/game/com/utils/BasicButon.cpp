@@ -6,6 +6,7 @@
 #include "DocumentClass.h"
 #include "com/data/Repository.h"
 #include "com/sounds/FxSound.h"
+#include "runtime/Runtime.h"
 #include "runtime/events/Event.h"
 
 namespace game {
@@ -60,6 +61,10 @@ void BasicButon::join() {
         setMouseChildren(false);
         // Arranged once in its life: moving again on every join would walk it off the screen.
         if (arranged_) autoArrangeButtons(*this);
+        // A tap shrinks and restores it: kept out of its neighbours' pictures, it costs
+        // only its own, not a screen's worth of pictures made again twice.
+        if (rt::Runtime::exists())
+            rt::Runtime::current().drawApart(std::static_pointer_cast<const rt::DisplayObject>(shared_from_this()));
     }
     feedback_.clear();
     setScale(1);

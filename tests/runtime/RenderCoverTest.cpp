@@ -1,0 +1,120 @@
+// A cover that promises to hide the whole screen but for a window lets the frame skip
+// what lies below it elsewhere. The frame must come out exactly as if nothing had been
+// promised: what shows through the window, what straddles its edge, and whatever lies
+// above the cover (in its own holder or after it) are all drawn.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RenderTestPixels.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/FrameRenderer.h"
+#include "runtime/render/Renderer.h"
+
+using namespace rt;
+
+namespace {
+
+std::shared_ptr<Shape> box(double x, double y, double w, double h, std::uint32_t colour, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(colour, alpha).drawRect(0, 0, w, h).endFill();
+    s->setPosition(x, y);
+    return s;
+}
+
+// A screen of pieces, some of them moving, and over it, in the screen's own layer, a
+// flat cover with a square window, one piece above the cover in the same layer and
+// one more on top of everything.
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(720, 1280);
+    std::shared_ptr<Container> screen = std::make_shared<Container>();
+    std::shared_ptr<Shape> cover = std::make_shared<Shape>();
+    std::shared_ptr<Shape> drifting, straddling, aboveCover, onTop;
+    Rect window{200, 400, 300, 300};
+    Scene() {
+        stage->setDeviceSize(360, 640);
+        stage->addChild(screen);
+        screen->addChild(box(0, 0, 720, 1280, 0xFFF0F8));
+        for (int i = 0; i < 6; ++i) screen->addChild(box(40 + i * 110, 100 + i * 180, 90, 90, 0x9A7BFF, 0.8));
+        drifting = box(260, 460, 80, 80, 0x3FB8AF);
+        straddling = box(150, 650, 200, 120, 0xE85D9F, 0.7);
+        screen->addChild(drifting);
+        screen->addChild(straddling);
+        screen->addChild(cover);
+        aboveCover = box(40, 40, 120, 120, 0xFFE066);
+        screen->addChild(aboveCover);
+        onTop = box(560, 1100, 100, 100, 0x6B3B7A);
+        stage->addChild(onTop);
+        drawCover();
+    }
+    void drawCover() {
+        auto& g = cover->graphics();
+        g.clear();
+        g.beginFill(0x8E6FE0);
+        g.drawRect(0, 0, 720, 1280);
+        if (window.width > 0) g.drawRect(window.x, window.y, window.width, window.height);
+        g.endFill();
+    }
+};
+
+struct Step {
+    const char* what;
+    std::function<void(Scene&)> apply;
+};
+
+}  // namespace
+
+TEST(RenderCover, WhatTheCoverHidesIsSkippedAndTheFrameIsUnchanged) {
+    const Step steps[] = {
+        {"a piece moves inside the window", [](Scene& s) { s.drifting->setX(s.drifting->x() + 7); }},
+        {"a piece straddling the window's edge fades", [](Scene& s) { s.straddling->setAlpha(0.5); }},
+        {"the window shrinks",
+         [](Scene& s) {
+             s.window = {260, 450, 150, 130};
+             s.drawCover();
+         }},
+        {"what lies above the cover moves", [](Scene& s) { s.aboveCover->setY(s.aboveCover->y() + 30); }},
+        {"the window shuts",
+         [](Scene& s) {
+             s.window = {};
+             s.drawCover();
+         }},
+        {"a piece moves while all is hidden", [](Scene& s) { s.drifting->setY(s.drifting->y() + 40); }},
+        {"the window opens wide",
+         [](Scene& s) {
+             s.window = {20, 60, 680, 1160};
+             s.drawCover();
+         }},
+        {"the cover goes", [](Scene& s) { s.cover->setVisible(false); }},
+    };
+    for (bool promised : {true, false}) {
+        SCOPED_TRACE(promised ? "the cover promises its window" : "no promise");
+        Scene scene, plain;
+        FrameRenderer frames;
+        RasterCache plainCache;
+        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+        auto promise = [&] {
+            if (!promised) return;
+            scene.cover->setOpaqueOutside(scene.window);
+        };
+        auto both = [&] {
+            promise();
+            frames.render(*scene.stage);
+            Renderer::renderStage(*plain.stage, expected, &plainCache);
+        };
+        for (int i = 0; i < 3; ++i) both();
+        for (const Step& s : steps) {
+            // Seen while it happens, once the cache takes it for steady, and settled.
+            for (int frame = 0; frame < 3; ++frame) {
+                if (frame == 0) s.apply(scene), s.apply(plain);
+                both();
+                // Translucent art blitted from a picture may round a step off its direct drawing;
+                // anything skipped or clipped wrongly is off by far more.
+                EXPECT_LE(pixels::largestDifference(frames.surface(), expected), 1) << s.what << ", frame " << frame;
+            }
+        }
+        cairo_surface_destroy(expected);
+    }
+}
