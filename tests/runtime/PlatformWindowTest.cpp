@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -249,6 +250,29 @@ TEST_F(PlatformWindow, NothingChangedNothingDrawn) {
     EXPECT_EQ(drawn, 1);
 }
 
+// A window on SDL's dummy driver for a device screen of `device` pixels, and the
+// surface it shows; no window where none can open here (`why` says what failed).
+struct DummyWindow {
+    std::unique_ptr<rt::SdlWindow> window;
+    SDL_Window* sdl = nullptr;
+    SDL_Surface* shown = nullptr;
+    std::string why;
+};
+
+DummyWindow openDummyWindow(rt::Runtime& runtime, const char* title) {
+    DummyWindow opened;
+    try {
+        opened.window = std::make_unique<rt::SdlWindow>(runtime, title);
+    } catch (const std::exception& e) {
+        opened.why = e.what();
+        return opened;
+    }
+    // The only window there is.
+    for (Uint32 id = 1; !opened.sdl && id < 1000; ++id) opened.sdl = SDL_GetWindowFromID(id);
+    if (opened.sdl) opened.shown = SDL_GetWindowSurface(opened.sdl);
+    return opened;
+}
+
 // A device screen small enough that the window shows it pixel for pixel: each
 // present shows only the rectangles it is given, and none shows nothing new.
 TEST(PlatformWindowPixels, OnlyTheChangedRectanglesReachTheWindow) {
@@ -257,17 +281,11 @@ TEST(PlatformWindowPixels, OnlyTheChangedRectanglesReachTheWindow) {
     config.designWidth = 160, config.designHeight = 240;
     config.deviceWidth = 160, config.deviceHeight = 240;
     test::TestRuntime rt(config);
-    std::unique_ptr<rt::SdlWindow> window;
-    try {
-        window = std::make_unique<rt::SdlWindow>(rt.runtime(), "pixels");
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << e.what();
-    }
-    // The only window there is.
-    SDL_Window* sdl = nullptr;
-    for (Uint32 id = 1; !sdl && id < 1000; ++id) sdl = SDL_GetWindowFromID(id);
-    ASSERT_NE(sdl, nullptr);
-    SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+    auto opened = openDummyWindow(rt.runtime(), "pixels");
+    if (!opened.window) GTEST_SKIP() << opened.why;
+    ASSERT_NE(opened.shown, nullptr);
+    auto& window = opened.window;
+    SDL_Surface*& shown = opened.shown;
     ASSERT_EQ(shown->w, 160);
     auto paint = [&](double r, double g, double b) {
         cairo_t* cr = cairo_create(window->surface());
@@ -302,16 +320,11 @@ TEST(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize)
     config.designWidth = 720, config.designHeight = 1280;
     config.deviceWidth = 1440, config.deviceHeight = 2560;
     test::TestRuntime rt(config);
-    std::unique_ptr<rt::SdlWindow> window;
-    try {
-        window = std::make_unique<rt::SdlWindow>(rt.runtime(), "smaller");
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << e.what();
-    }
-    SDL_Window* sdl = nullptr;
-    for (Uint32 id = 1; !sdl && id < 1000; ++id) sdl = SDL_GetWindowFromID(id);
-    ASSERT_NE(sdl, nullptr);
-    SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+    auto opened = openDummyWindow(rt.runtime(), "smaller");
+    if (!opened.window) GTEST_SKIP() << opened.why;
+    ASSERT_NE(opened.shown, nullptr);
+    auto& window = opened.window;
+    SDL_Surface*& shown = opened.shown;
     ASSERT_LT(shown->h, 2560) << "the desktop is large enough to show the device pixel for pixel";
     auto view = window->view();
     EXPECT_TRUE(view.fresh) << "a new picture is drawn whole";
@@ -331,7 +344,7 @@ TEST(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize)
     window->handle(resized);
     view = window->view();
     EXPECT_TRUE(view.fresh) << "a resized window's picture is drawn whole";
-    shown = SDL_GetWindowSurface(sdl);
+    shown = SDL_GetWindowSurface(opened.sdl);
     cairo_t* cr = cairo_create(view.picture);
     cairo_set_source_rgb(cr, 1, 0, 0);
     cairo_paint(cr);
