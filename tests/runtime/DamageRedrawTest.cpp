@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "RenderTestPixels.h"
+#include "RenderTestShapes.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -16,12 +17,7 @@ using namespace rt;
 
 namespace {
 
-std::shared_ptr<Shape> box(double x, double y, double w, double h, std::uint32_t colour, double alpha = 1) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().beginFill(colour, alpha).drawRect(0, 0, w, h).endFill();
-    s->setPosition(x, y);
-    return s;
-}
+using shapes::box;
 
 // A still background, a group of overlapping pieces, a masked piece and a clipped one.
 struct Scene {

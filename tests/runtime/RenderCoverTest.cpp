@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "RenderTestPixels.h"
+#include "RenderTestShapes.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -17,12 +18,7 @@ using namespace rt;
 
 namespace {
 
-std::shared_ptr<Shape> box(double x, double y, double w, double h, std::uint32_t colour, double alpha = 1) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().beginFill(colour, alpha).drawRect(0, 0, w, h).endFill();
-    s->setPosition(x, y);
-    return s;
-}
+using shapes::box;
 
 // A screen of pieces, some of them moving, and over it, in the screen's own layer, a
 // flat cover with a square window, one piece above the cover in the same layer and

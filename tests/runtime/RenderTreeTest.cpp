@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "RenderTestPixels.h"
+#include "RenderTestShapes.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -21,12 +22,7 @@ using pixels::near;
 namespace {
 constexpr std::uint32_t kRed = 0xFFFF0000, kClear = 0;
 
-std::shared_ptr<Shape> box(double x, double y, double w, double h, std::uint32_t colour, double alpha = 1) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().beginFill(colour, alpha).drawRect(0, 0, w, h).endFill();
-    s->setPosition(x, y);
-    return s;
-}
+using shapes::box;
 
 std::shared_ptr<Shape> dot(double x, double y, double r) {
     auto s = std::make_shared<Shape>();
