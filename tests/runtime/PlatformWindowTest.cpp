@@ -5,6 +5,7 @@
 #include "runtime/display/Shape.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -250,119 +251,108 @@ TEST_F(PlatformWindow, NothingChangedNothingDrawn) {
     EXPECT_EQ(drawn, 1);
 }
 
-// A window on SDL's dummy driver for a device screen of `device` pixels, and the
-// surface it shows; no window where none can open here (`why` says what failed).
-struct DummyWindow {
-    std::unique_ptr<rt::SdlWindow> window;
-    SDL_Window* sdl = nullptr;
-    SDL_Surface* shown = nullptr;
-    std::string why;
-};
-
-DummyWindow openDummyWindow(rt::Runtime& runtime, const char* title) {
-    DummyWindow opened;
-    try {
-        opened.window = std::make_unique<rt::SdlWindow>(runtime, title);
-    } catch (const std::exception& e) {
-        opened.why = e.what();
-        return opened;
+// A window on SDL's dummy driver for a device screen of its own size, and the surface
+// it shows, read back pixel by pixel.
+class PlatformWindowPixels : public ::testing::Test {
+protected:
+    // False where no window can open here (`why_` says what failed).
+    bool open(int designWidth, int designHeight, int deviceWidth, int deviceHeight, const char* title) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        rt::RuntimeConfig config;
+        config.designWidth = designWidth, config.designHeight = designHeight;
+        config.deviceWidth = deviceWidth, config.deviceHeight = deviceHeight;
+        rt_ = std::make_unique<test::TestRuntime>(config);
+        try {
+            window_ = std::make_unique<rt::SdlWindow>(rt_->runtime(), title);
+        } catch (const std::exception& e) {
+            why_ = e.what();
+            return false;
+        }
+        // The only window there is.
+        for (Uint32 id = 1; !sdl_ && id < 1000; ++id) sdl_ = SDL_GetWindowFromID(id);
+        if (sdl_) shown_ = SDL_GetWindowSurface(sdl_);
+        return true;
     }
-    // The only window there is.
-    for (Uint32 id = 1; !opened.sdl && id < 1000; ++id) opened.sdl = SDL_GetWindowFromID(id);
-    if (opened.sdl) opened.shown = SDL_GetWindowSurface(opened.sdl);
-    return opened;
-}
+    // SDL may hand the window new pixels (after a resize, say).
+    void refetchShown() { shown_ = SDL_GetWindowSurface(sdl_); }
+    std::uint32_t shownAt(int x, int y) const {
+        Uint8 r, g, b;
+        auto* row = static_cast<Uint8*>(shown_->pixels) + y * shown_->pitch;
+        SDL_GetRGB(*reinterpret_cast<Uint32*>(row + x * 4), shown_->format, &r, &g, &b);
+        return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+    }
+
+    std::unique_ptr<test::TestRuntime> rt_;
+    std::unique_ptr<rt::SdlWindow> window_;
+    SDL_Window* sdl_ = nullptr;
+    SDL_Surface* shown_ = nullptr;
+    std::string why_;
+};
 
 // A device screen small enough that the window shows it pixel for pixel: each
 // present shows only the rectangles it is given, and none shows nothing new.
-TEST(PlatformWindowPixels, OnlyTheChangedRectanglesReachTheWindow) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    rt::RuntimeConfig config;
-    config.designWidth = 160, config.designHeight = 240;
-    config.deviceWidth = 160, config.deviceHeight = 240;
-    test::TestRuntime rt(config);
-    auto opened = openDummyWindow(rt.runtime(), "pixels");
-    if (!opened.window) GTEST_SKIP() << opened.why;
-    ASSERT_NE(opened.shown, nullptr);
-    auto& window = opened.window;
-    SDL_Surface*& shown = opened.shown;
-    ASSERT_EQ(shown->w, 160);
+TEST_F(PlatformWindowPixels, OnlyTheChangedRectanglesReachTheWindow) {
+    if (!open(160, 240, 160, 240, "pixels")) GTEST_SKIP() << why_;
+    ASSERT_NE(shown_, nullptr);
+    ASSERT_EQ(shown_->w, 160);
     auto paint = [&](double r, double g, double b) {
-        cairo_t* cr = cairo_create(window->surface());
+        cairo_t* cr = cairo_create(window_->surface());
         cairo_set_source_rgb(cr, r, g, b);
         cairo_paint(cr);
         cairo_destroy(cr);
     };
-    auto at = [&](int x, int y) {
-        Uint8 r, g, b;
-        auto* row = static_cast<Uint8*>(shown->pixels) + y * shown->pitch;
-        SDL_GetRGB(*reinterpret_cast<Uint32*>(row + x * 4), shown->format, &r, &g, &b);
-        return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
-    };
+    auto at = [this](int x, int y) { return shownAt(x, y); };
     paint(1, 0, 0);
-    window->present();
+    window_->present();
     EXPECT_EQ(at(5, 5), 0xFF0000u);
     paint(0, 0, 1);
     std::vector<rt::Rect> changed{{10, 20, 5, 5}};
-    window->present(&changed);
+    window_->present(&changed);
     EXPECT_EQ(at(12, 22), 0x0000FFu);
     EXPECT_EQ(at(5, 5), 0xFF0000u) << "outside the changed rectangle the window keeps what it showed";
     std::vector<rt::Rect> none;
-    window->present(&none);
+    window_->present(&none);
     EXPECT_EQ(at(100, 200), 0xFF0000u);
 }
 
 // A device screen larger than the window: the game draws a picture of the size the
 // window shows, placed where the window shows it, on black.
-TEST(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    rt::RuntimeConfig config;
-    config.designWidth = 720, config.designHeight = 1280;
-    config.deviceWidth = 1440, config.deviceHeight = 2560;
-    test::TestRuntime rt(config);
-    auto opened = openDummyWindow(rt.runtime(), "smaller");
-    if (!opened.window) GTEST_SKIP() << opened.why;
-    ASSERT_NE(opened.shown, nullptr);
-    auto& window = opened.window;
-    SDL_Surface*& shown = opened.shown;
-    ASSERT_LT(shown->h, 2560) << "the desktop is large enough to show the device pixel for pixel";
-    auto view = window->view();
+TEST_F(PlatformWindowPixels, AWindowSmallerThanTheDeviceShowsAPictureOfItsOwnSize) {
+    if (!open(720, 1280, 1440, 2560, "smaller")) GTEST_SKIP() << why_;
+    ASSERT_NE(shown_, nullptr);
+    ASSERT_LT(shown_->h, 2560) << "the desktop is large enough to show the device pixel for pixel";
+    auto view = window_->view();
     EXPECT_TRUE(view.fresh) << "a new picture is drawn whole";
-    auto box = rt::Letterbox::fit(1440, 2560, shown->w, shown->h);
+    auto box = rt::Letterbox::fit(1440, 2560, shown_->w, shown_->h);
     EXPECT_DOUBLE_EQ(view.scale, box.scale);
     int w = cairo_image_surface_get_width(view.picture), h = cairo_image_surface_get_height(view.picture);
     EXPECT_NEAR(w, box.width, 0.5);
     EXPECT_NEAR(h, box.height, 0.5);
-    auto again = window->view();
+    auto again = window_->view();
     EXPECT_EQ(again.picture, view.picture) << "the same picture from frame to frame";
     EXPECT_FALSE(again.fresh);
     // Resized, the window gets new pixels from SDL, maybe at the same place.
     SDL_Event resized{};
     resized.type = SDL_WINDOWEVENT;
     resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    resized.window.data1 = shown->w, resized.window.data2 = shown->h;
-    window->handle(resized);
-    view = window->view();
+    resized.window.data1 = shown_->w, resized.window.data2 = shown_->h;
+    window_->handle(resized);
+    view = window_->view();
     EXPECT_TRUE(view.fresh) << "a resized window's picture is drawn whole";
-    shown = SDL_GetWindowSurface(opened.sdl);
+    refetchShown();
     cairo_t* cr = cairo_create(view.picture);
     cairo_set_source_rgb(cr, 1, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
     int left = int(std::lround(box.x)), top = int(std::lround(box.y));
-    auto at = [&](int x, int y) {
-        Uint8 r, g, b;
-        auto* row = static_cast<Uint8*>(shown->pixels) + y * shown->pitch;
-        SDL_GetRGB(*reinterpret_cast<Uint32*>(row + x * 4), shown->format, &r, &g, &b);
-        return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
-    };
-    window->presentView();
+    auto at = [this](int x, int y) { return shownAt(x, y); };
+    window_->presentView();
     EXPECT_EQ(at(left, top), 0xFF0000u);
     EXPECT_EQ(at(left + w - 1, top + h - 1), 0xFF0000u);
     if (left > 0) EXPECT_EQ(at(left - 1, top), 0u) << "black beside the picture";
     if (top > 0) EXPECT_EQ(at(left, top - 1), 0u) << "black above the picture";
-    if (left + w < shown->w) EXPECT_EQ(at(left + w, top), 0u);
-    if (top + h < shown->h) EXPECT_EQ(at(left, top + h), 0u);
+    if (left + w < shown_->w) EXPECT_EQ(at(left + w, top), 0u);
+    if (top + h < shown_->h) EXPECT_EQ(at(left, top + h), 0u);
 }
 
 }  // namespace
