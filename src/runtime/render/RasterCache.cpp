@@ -387,17 +387,8 @@ bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool wh
         e.partial.reset();
     if (madePixels_ >= allowance) return false;  // this frame has made enough; on with it next frame
     if (!e.partial) {
-        std::size_t need = std::size_t(w) * h * 4;
-        evictFor(need);
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(surface);
-            return false;
-        }
-        auto p = std::make_shared<Picture>();
-        p->surface = surface, p->bytes = need, p->total = &bytes_;
-        p->left = left, p->top = top, p->width = w, p->height = h, p->tx = m.tx, p->ty = m.ty;
-        bytes_ += need;
+        auto p = newPicture(left, top, w, h, m);
+        if (!p) return false;
         e.partial = p, e.madeAt = m, e.madeKey = contentKey, e.rowsMade = 0;
     }
     Picture& p = *e.partial;
@@ -421,6 +412,21 @@ bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool wh
     e.width = p.width, e.height = p.height, e.left = p.left, e.top = p.top;
     e.tx = p.tx, e.ty = p.ty, e.coversAll = whole;
     return true;
+}
+
+std::shared_ptr<RasterCache::Picture> RasterCache::newPicture(int left, int top, int w, int h, const Matrix& m) {
+    std::size_t need = std::size_t(w) * h * 4;
+    evictFor(need);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    auto p = std::make_shared<Picture>();
+    p->surface = surface, p->bytes = need, p->total = &bytes_;
+    p->left = left, p->top = top, p->width = w, p->height = h, p->tx = m.tx, p->ty = m.ty;
+    bytes_ += need;
+    return p;
 }
 
 void RasterCache::dropPicture(Entry& e) {
@@ -588,20 +594,12 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             PixelBox box = roundOut(whole ? device : visible);
             box = {box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
             int w = box.right - box.left, h = box.bottom - box.top;
-            std::size_t need = std::size_t(w) * h * 4;
             // Drawn directly meanwhile, by a caller that can afford it, in a later frame.
             if (mayWait && busy(std::size_t(w) * h, area)) return false;
             madePixels_ += std::size_t(w) * h;
-            evictFor(need);
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-            if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-                cairo_surface_destroy(surface);
-                return false;
-            }
-            auto p = std::make_shared<Picture>();
-            p->surface = surface, p->bytes = need, p->total = &bytes_;
-            p->left = box.left, p->top = box.top, p->width = w, p->height = h, p->tx = m.tx, p->ty = m.ty;
-            bytes_ += need;
+            auto p = newPicture(box.left, box.top, w, h, m);
+            if (!p) return false;
+            cairo_surface_t* surface = p->surface;
             e.picture = p;
             e.surface = surface;
             e.width = w, e.height = h, e.left = box.left, e.top = box.top;

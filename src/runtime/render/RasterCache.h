@@ -107,6 +107,9 @@ private:
     // One more band of a big picture of pieces; true once it is whole.
     bool makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m, std::uint64_t contentKey,
                      const std::function<void(cairo_t*)>& paint, std::size_t allowance);
+    // A blank picture of w x h device pixels at (left, top), made at `m`, counted in
+    // the budget after room is made for it; null when no surface can be had.
+    std::shared_ptr<Picture> newPicture(int left, int top, int w, int h, const Matrix& m);
     void blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha);
     void noteSoftened(cairo_t* cr, const Rect& box);
     std::size_t madePixels_ = 0;  // pictures made this frame
