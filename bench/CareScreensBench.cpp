@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "GameEntry.h"
 #include "MomentFrames.h"
@@ -31,13 +30,9 @@ struct Salon {
     void frames(int n) {
         for (int i = 0; i < n; ++i) step();
     }
-    // One step of the game, not drawn: what it asks of the drawing (objects kept apart
-    // from their neighbours) is kept for the moment's renderer, as a window, drawing
-    // every step, would have taken it.
-    void step() {
-        runtime.step();
-        for (auto& object : runtime.takeDrawnApart()) drawnApart.push_back(std::move(object));
-    }
+    // One step of the game, not drawn: what it asks to keep apart stays asked for
+    // until the moment's renderer draws.
+    void step() { runtime.step(); }
     rt::Point centre(const char* name) { return runtime.stage().findByName(name)->bounds().centre(); }
     void tap(const char* name, int after) {
         auto c = centre(name);
@@ -56,14 +51,12 @@ struct Salon {
     // Times the drawing of each frame after `beforeFrame` has run and the game stepped.
     void measure(benchmark::State& state, const std::function<void()>& beforeFrame) {
         bench::MomentFrames frames(w, h, bench::Timed::Draw);
-        frames.keepApart(drawnApart);
         frames.warm(runtime, beforeFrame);
         for (auto _ : state) frames.frame(runtime, beforeFrame);
         frames.log().report(state, {.framesAreIterations = true});
     }
     int w, h;
     rt::Runtime runtime;
-    std::vector<std::weak_ptr<const rt::DisplayObject>> drawnApart;
 };
 
 void hairShowerOverWetHair(benchmark::State& state) {

@@ -82,13 +82,6 @@ public:
             runtime, [] {}, frames);
     }
 
-    // Objects the game asked to keep apart from their neighbours before the moment's
-    // frames, while it stepped undrawn: a player's window draws every step, so those
-    // asks reach its renderer.
-    void keepApart(const std::vector<std::weak_ptr<const rt::DisplayObject>>& objects) {
-        for (const auto& object : objects) renderer_.keepApart(object);
-    }
-
     // One counted frame: `before` (the finger's move, say), the step, the drawing.
     template <class Before>
     void frame(rt::Runtime& runtime, Before before) {
