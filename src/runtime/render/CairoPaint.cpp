@@ -6,6 +6,7 @@
 
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/graphics/PaintedPaths.h"
+#include "runtime/render/ConcentricFill.h"
 
 namespace rt {
 
@@ -17,6 +18,30 @@ double blue(std::uint32_t c) { return (c & 0xFF) / 255.0; }
 void addStops(cairo_pattern_t* p, const std::vector<GradientStop>& stops) {
     for (const auto& s : stops)
         cairo_pattern_add_color_stop_rgba(p, s.offset, red(s.color), green(s.color), blue(s.color), s.alpha);
+}
+
+// A stretch that is one rectangle, with or without one circle cut from it.
+std::optional<ConcentricFill> rectangleWithHole(const std::vector<GraphicsCommand>& commands, const Stretch& s,
+                                                const RadialGradient& gradient) {
+    std::optional<ConcentricFill> found;
+    bool holed = false;
+    for (std::size_t i = s.first; i < s.last; ++i) {
+        const auto& c = commands[i];
+        if (isStyleCommand(c)) continue;
+        if (auto* r = std::get_if<cmd::DrawRect>(&c); r && !found) {
+            found = ConcentricFill{{r->x, r->y, r->w, r->h}, std::nullopt};
+        } else if (auto* h = std::get_if<cmd::DrawCircle>(&c);
+                   h && !holed && h->x == gradient.centre.x && h->y == gradient.centre.y) {
+            holed = true;
+            if (found)
+                found->hole = h->r;
+            else
+                return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return found;
 }
 
 cairo_pattern_t* opaqueSource() {
@@ -68,6 +93,9 @@ void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage) {
     walkPaintedPaths(
         commands,
         [&](const Stretch& s, const Paint& fill) {
+            if (auto* radial = std::get_if<RadialGradient>(&fill); radial && !coverage)
+                if (auto shape = rectangleWithHole(commands, s, *radial); shape && fillConcentric(cr, *radial, *shape))
+                    return false;
             buildPath(cr, commands, s.first, s.last, s.from);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             paint(fill, [&] { cairo_fill(cr); });

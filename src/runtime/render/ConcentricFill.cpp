@@ -1,0 +1,225 @@
+#include "runtime/render/ConcentricFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+// Colours by distance from the centre, premultiplied as the surface keeps them,
+// a quarter of a pixel apart: finer than any edge a stop can draw.
+struct ColourTable {
+    std::vector<std::uint32_t> colours;
+    double perPixel = 4;
+
+    std::uint32_t at(double d) const {
+        auto i = std::size_t(d * perPixel + 0.5);
+        return colours[std::min(i, colours.size() - 1)];
+    }
+};
+
+std::uint32_t premultiplied(double r, double g, double b, double a) {
+    auto byte = [](double v) { return std::uint32_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+    return byte(a) << 24 | byte(r * a) << 16 | byte(g * a) << 8 | byte(b * a);
+}
+
+// Stops interpolated straight (unpremultiplied), and padded beyond the first and the
+// last, as cairo does.
+ColourTable tableFor(const std::vector<GradientStop>& stops, double radiusPx) {
+    ColourTable t;
+    std::size_t n = std::size_t(std::clamp(std::ceil(radiusPx * t.perPixel) + 2, 2.0, 65536.0));
+    t.perPixel = (n - 2) / radiusPx;
+    t.colours.resize(n);
+    auto channel = [](std::uint32_t c, int shift) { return ((c >> shift) & 0xFF) / 255.0; };
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        double offset = i / t.perPixel / radiusPx;
+        while (k + 1 < stops.size() && stops[k + 1].offset <= offset) ++k;
+        const GradientStop& a = stops[k];
+        const GradientStop& b = k + 1 < stops.size() ? stops[k + 1] : a;
+        double span = b.offset - a.offset;
+        double f = offset <= a.offset || span <= 0 ? 0 : std::min(1.0, (offset - a.offset) / span);
+        if (offset < stops.front().offset) f = 0;
+        auto mixed = [&](int shift) { return channel(a.color, shift) * (1 - f) + channel(b.color, shift) * f; };
+        t.colours[i] = premultiplied(mixed(16), mixed(8), mixed(0), a.alpha * (1 - f) + b.alpha * f);
+    }
+    return t;
+}
+
+inline std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
+    std::uint32_t inv = 255 - (src >> 24);
+    std::uint32_t rb = (dst & 0x00FF00FF) * inv + 0x00800080;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    std::uint32_t ag = ((dst >> 8) & 0x00FF00FF) * inv + 0x00800080;
+    ag = (ag + ((ag >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+    return src + (rb | ag);
+}
+
+inline std::uint32_t scaled(std::uint32_t c, double f) {
+    auto k = std::uint32_t(f * 256);
+    std::uint32_t rb = ((c & 0x00FF00FF) * k >> 8) & 0x00FF00FF;
+    std::uint32_t ag = (((c >> 8) & 0x00FF00FF) * k) & 0xFF00FF00;
+    return rb | ag;
+}
+
+inline void blend(std::uint32_t* px, std::uint32_t src) {
+    std::uint32_t a = src >> 24;
+    if (a == 255)
+        *px = src;
+    else if (a != 0)
+        *px = over(src, *px);
+}
+
+bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+struct Spans {
+    std::uint32_t* row;
+    double cx, dy2;
+    const ColourTable& table;
+    double hole;   // device radius of the window; 0 without one
+    double flat;   // from here out the colour no longer changes
+    double clear;  // up to here the gradient paints nothing
+
+    // Pixels whose colour is looked up, the hole's edge antialiased.
+    void looked(int from, int to) const {
+        for (int x = from; x < to; ++x) {
+            double dx = x + 0.5 - cx;
+            double d = std::sqrt(dx * dx + dy2);
+            if (d < clear) continue;
+            std::uint32_t c = table.at(d);
+            if (d < hole + 0.5) {
+                double cover = d - hole + 0.5;
+                if (cover <= 0) continue;
+                c = scaled(c, cover);
+            }
+            blend(row + x, c);
+        }
+    }
+    void solid(int from, int to) const {
+        std::uint32_t c = table.colours.back();
+        if ((c >> 24) == 255)
+            std::fill(row + from, row + to, c);
+        else if (c >> 24)
+            for (int x = from; x < to; ++x) row[x] = over(c, row[x]);
+    }
+    // The columns, centred on cx, within `radius` of the centre on this row, widened by
+    // a pixel either side or narrowed by one: [left, right).
+    std::pair<int, int> within(double radius, double margin) const {
+        double w2 = radius * radius - dy2;
+        if (w2 <= 0) return {0, 0};
+        double w = std::sqrt(w2) + margin;
+        if (w <= 0) return {0, 0};
+        return {int(std::floor(cx - w)), int(std::ceil(cx + w))};
+    }
+    void paint(int x0, int x1) const {
+        // Beyond `flat` (less a pixel) everything is the last colour; inside the window
+        // or the clear middle (less a pixel) nothing is painted.
+        auto [fl, fr] = within(flat, 1);
+        auto [hl, hr] = within(std::max(hole - 0.5, clear), -1);
+        fl = std::clamp(fl, x0, x1), fr = std::clamp(fr, x0, x1);
+        if (fl >= fr) {
+            solid(x0, x1);
+            return;
+        }
+        solid(x0, fl);
+        solid(fr, x1);
+        hl = std::clamp(hl, fl, fr), hr = std::clamp(hr, fl, fr);
+        if (hl >= hr) {
+            looked(fl, fr);
+            return;
+        }
+        looked(fl, hl);
+        looked(hr, fr);
+    }
+};
+
+}  // namespace
+
+bool fillConcentric(cairo_t* cr, const RadialGradient& gradient, const ConcentricFill& fill) {
+    const auto& stops = gradient.stops;
+    if (stops.empty() || gradient.radius <= 0 || gradient.focal.x != gradient.centre.x ||
+        gradient.focal.y != gradient.centre.y || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+        return false;
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        if (stops[i].offset < stops[i - 1].offset) return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || std::abs(m.xx - m.yy) > 1e-9 * m.xx) return false;
+    double ox, oy;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+    double s = m.xx;
+    double left = s * fill.box.x + m.x0 + ox, top = s * fill.box.y + m.y0 + oy;
+    double right = left + s * fill.box.width, bottom = top + s * fill.box.height;
+    // Edges between pixels are left to cairo's coverage; edges off the surface do not matter.
+    if ((left > 0 && !whole(left)) || (top > 0 && !whole(top)) || (right < width && !whole(right)) ||
+        (bottom < height && !whole(bottom)))
+        return false;
+    double cx = s * gradient.centre.x + m.x0 + ox, cy = s * gradient.centre.y + m.y0 + oy;
+    double radius = s * gradient.radius;
+    double hole = fill.hole ? s * *fill.hole : 0;
+    // Even-odd, a window reaching out of the box would be painted beyond it.
+    if (hole > 0 && (cx - hole < left || cx + hole > right || cy - hole < top || cy + hole > bottom)) return false;
+
+    // The clip, as whole-pixel rectangles on the target; bounded by the target first,
+    // so that no clip at all reads as the whole of it.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, -ox, -oy, width, height);
+    cairo_clip(cr);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    if (clip->status != CAIRO_STATUS_SUCCESS) {
+        cairo_rectangle_list_destroy(clip);
+        return false;
+    }
+    std::vector<cairo_rectangle_t> rects(clip->rectangles, clip->rectangles + clip->num_rectangles);
+    cairo_rectangle_list_destroy(clip);
+    for (const auto& r : rects)
+        if (!whole(r.x) || !whole(r.y) || !whole(r.width) || !whole(r.height)) return false;
+
+    ColourTable table = tableFor(stops, radius);
+    double clear = 0;
+    if ((table.colours.front() >> 24) == 0) {
+        std::size_t i = 0;
+        while (i + 1 < table.colours.size() && (table.colours[i + 1] >> 24) == 0) ++i;
+        clear = (i + 0.5) / table.perPixel;
+    }
+    std::size_t last = table.colours.size() - 1;
+    while (last > 0 && table.colours[last - 1] == table.colours.back()) --last;
+    // Never inside the window: what the window cuts out is not flat colour.
+    double flat = std::max((last - 0.5) / table.perPixel, hole + 0.5);
+
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    int stride = cairo_image_surface_get_stride(target);
+    for (const auto& r : rects) {
+        int x0 = std::max({0, int(std::lround(r.x + ox)), int(std::ceil(left - 1e-6))});
+        int y0 = std::max({0, int(std::lround(r.y + oy)), int(std::ceil(top - 1e-6))});
+        int x1 = std::min({width, int(std::lround(r.x + r.width + ox)), int(std::floor(right + 1e-6))});
+        int y1 = std::min({height, int(std::lround(r.y + r.height + oy)), int(std::floor(bottom + 1e-6))});
+        for (int y = y0; y < y1; ++y) {
+            double dy = y + 0.5 - cy;
+            Spans spans{reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride),
+                        cx,
+                        dy * dy,
+                        table,
+                        hole,
+                        flat,
+                        clear};
+            if (x0 < x1) spans.paint(x0, x1);
+        }
+    }
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
+}  // namespace rt

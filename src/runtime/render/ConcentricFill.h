@@ -1,0 +1,26 @@
+#pragma once
+#include <cairo.h>
+
+#include <optional>
+
+#include "runtime/graphics/Paint.h"
+
+namespace rt {
+
+// A rectangle filled with a radial gradient that spreads from its own centre, with
+// at most a round hole about that centre (even-odd): a soft light, a vignette, a
+// cover with a round window. Cairo fills such a gradient pixel by pixel over the
+// whole rectangle; this span loop skips what is clear, copies what is one flat
+// colour and looks up the colour by distance only where it changes.
+struct ConcentricFill {
+    Rect box;
+    std::optional<double> hole;  // radius of the window, in the same units
+};
+
+// Paints the fill with the context's transform and clip, exactly where cairo would
+// (within a step of colour and an antialiased hole edge). Returns false, having
+// painted nothing, where it does not apply: turned or stretched transforms, edges
+// between pixels, clips that are not rectangles, other operators or targets.
+bool fillConcentric(cairo_t* cr, const RadialGradient& gradient, const ConcentricFill& fill);
+
+}  // namespace rt
