@@ -26,12 +26,16 @@ constexpr double kOpenRadius = 1000;
 constexpr int kEdgeSparkles = 18;
 // The light fading outwards from the iris edge, and how far it can reach.
 constexpr double kGlowWidth = 280, kGlowReach = kOpenRadius + kGlowWidth;
-// The glow is painted into a picture this many units to a pixel and shown scaled up:
-// a soft light loses nothing, and a radial gradient filled across a whole tall
-// screen every frame costs half of a frame's budget. Its 280-unit fall-off still
-// spans some 47 pixels of the picture, smooth once scaled up, and painting it takes
-// under 1.5 ms a frame on a tall phone (4 ms at 3 units to a pixel).
-constexpr double kGlowUnitsPerPixel = 6;
+// The rings of light along the edge, widest first: width and colour.
+struct EdgeRing {
+    double width;
+    std::uint32_t color;
+    double alpha;
+};
+constexpr EdgeRing kEdgeRings[] = {{46, white, 0.16}, {18, lavender, 0.55}, {4, white, 0.95}};
+// How far an edge of colour is spread, as a pen's antialiasing would: about a pixel
+// on every screen.
+constexpr double kSoftEdge = 0.7;
 
 // Sparkles are painted once into pixels, as many a unit as the largest screens show,
 // and twinkled (turned and grown every frame) through a holder around their middle:
@@ -102,47 +106,66 @@ const SparkleSet& sparkleSet() {
 }
 
 struct Iris {
-    std::shared_ptr<rt::Shape> cover, glow, edge, emblem;
-    std::shared_ptr<rt::BitmapData> glowPixels;
+    std::shared_ptr<rt::Shape> cover, emblem;
     std::vector<std::shared_ptr<rt::Container>> stars;     // scattered over the cover
     std::vector<std::shared_ptr<rt::Container>> sparkles;  // riding the edge
 
     void show(int frame) const;
-    void paintGlow(double r) const;
 };
 
-// The glow: light fading outwards from the edge of the iris, softly (falling off with
-// the square of the distance), in one ring of gradient.
-void Iris::paintGlow(double r) const {
-    double side = 2 * kGlowReach / kGlowUnitsPerPixel;
-    glowPixels->fillRect({0, 0, side, side}, 0);
-    double outer = r + kGlowWidth;
-    auto at = [&](double t) { return (r + t * kGlowWidth) / outer; };
-    auto light = tint(lavender, 0.3);
-    rt::Graphics g;
-    g.noLine();
-    g.beginRadialGradient({{at(0), light, 0.62},
-                           {at(0.25), light, 0.62 * 0.5625},
-                           {at(0.5), light, 0.62 * 0.25},
-                           {at(0.75), light, 0.62 * 0.0625},
-                           {1, light, 0}},
-                          {kGlowReach, kGlowReach}, outer);
-    g.drawCircle(kGlowReach, kGlowReach, outer);
-    if (r > 0.5) g.drawCircle(kGlowReach, kGlowReach, r);
-    g.endFill();
-    glowPixels->draw(g, rt::Matrix::scaling(1 / kGlowUnitsPerPixel, 1 / kGlowUnitsPerPixel));
-    // Shown through the ring itself, so that the iris stays open to taps and its
-    // inner edge stays sharp.
-    auto& ring = glow->graphics();
-    ring.clear();
-    ring.noLine();
-    ring.beginBitmapFill(glowPixels,
-                         rt::Matrix::translation(kCx - kGlowReach, kCy - kGlowReach) *
-                             rt::Matrix::scaling(kGlowUnitsPerPixel, kGlowUnitsPerPixel),
-                         false, true);
-    ring.drawCircle(kCx, kCy, outer);
-    if (r > 0.5) ring.drawCircle(kCx, kCy, r);
-    ring.endFill();
+// What the cover shows at a distance `d` from the middle of an iris of radius `r`,
+// premultiplied: flat colour with the iris cut out, the glow fading outwards from
+// its edge (with the square of the distance), and the rings of light over the edge.
+struct Light {
+    double r = 0, g = 0, b = 0, a = 0;
+    void over(std::uint32_t c, double alpha) {
+        auto channel = [](std::uint32_t v, int shift) { return ((v >> shift) & 0xFF) / 255.0; };
+        r = channel(c, 16) * alpha + r * (1 - alpha);
+        g = channel(c, 8) * alpha + g * (1 - alpha);
+        b = channel(c, 0) * alpha + b * (1 - alpha);
+        a = alpha + a * (1 - alpha);
+    }
+};
+
+// How much of a band from `lo` to `hi` covers the distance `d`, edges softened.
+double within(double d, double lo, double hi) {
+    return std::clamp(std::min(d - lo, hi - d) / kSoftEdge + 0.5, 0.0, 1.0);
+}
+
+Light coverAt(double d, double r) {
+    Light l;
+    double outside = within(d, r, 1e9);
+    l.over(mix(violet, lilac, 0.45), outside);
+    double u = std::clamp((d - r) / kGlowWidth, 0.0, 1.0);
+    l.over(tint(lavender, 0.3), outside * 0.62 * (1 - u) * (1 - u));
+    if (r > 0.5)
+        for (const auto& ring : kEdgeRings)
+            l.over(ring.color, ring.alpha * within(d, r - ring.width / 2, r + ring.width / 2));
+    return l;
+}
+
+// The whole cover as one radial gradient about the iris: its stops at every edge of
+// colour (either side of its softened step) and along the glow, so that what lies
+// between them is the straight mix the gradient draws.
+std::vector<rt::GradientStop> coverStops(double r) {
+    std::vector<double> at;
+    auto edge = [&](double e) {
+        at.push_back(e - kSoftEdge / 2);
+        at.push_back(e + kSoftEdge / 2);
+    };
+    edge(r);
+    if (r > 0.5)
+        for (const auto& ring : kEdgeRings) edge(r - ring.width / 2), edge(r + ring.width / 2);
+    for (int k = 1; k <= 16; ++k) at.push_back(r + kSoftEdge / 2 + k * (kGlowWidth - kSoftEdge / 2) / 16);
+    std::sort(at.begin(), at.end());
+    std::vector<rt::GradientStop> stops;
+    for (double d : at) {
+        if (d < 0 || d > kGlowReach) continue;
+        Light l = coverAt(d, r);
+        auto byte = [&](double v) { return std::uint32_t(std::clamp(l.a > 0 ? v / l.a : 0.0, 0.0, 1.0) * 255 + 0.5); };
+        stops.push_back({d / kGlowReach, byte(l.r) << 16 | byte(l.g) << 8 | byte(l.b), l.a});
+    }
+    return stops;
 }
 
 void Iris::show(int frame) const {
@@ -150,37 +173,26 @@ void Iris::show(int frame) const {
     bool any = closure > 0;
     auto& g = cover->graphics();
     g.clear();
-    edge->graphics().clear();
     cover->setOpaqueOutside(std::nullopt);
     cover->setVisible(any);
-    edge->setVisible(any);
-    glow->setVisible(any);
     double r = kOpenRadius * (1 - closure);
     if (any) {
-        // Flat colour with the iris cut out (the even-odd fill leaves it open), then
-        // rings of light fading outwards from the edge: cheap to draw on any screen.
+        // The cover, its glow and the rings along its edge depend on the distance from
+        // the middle only: one gradient, drawn by the renderer's own span loop, where
+        // layers of strokes and a scaled-up picture of the glow cost a fifth of a frame.
+        // The iris is cut out, so that it stays open to taps.
         g.noLine();
-        g.beginFill(mix(violet, lilac, 0.45));
+        g.beginRadialGradient(coverStops(r), {kCx, kCy}, kGlowReach);
         g.drawRect(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop);
-        if (r > 0.5) g.drawCircle(kCx, kCy, r);
+        double hole = r - kEdgeRings[0].width / 2 - kSoftEdge;
+        if (hole > 0.5) g.drawCircle(kCx, kCy, hole);
         g.endFill();
-        paintGlow(r);
         // The flat colour hides the screen but for the iris: what lies below is drawn
         // only inside the iris's box.
         if (r > 0.5)
             cover->setOpaqueOutside(rt::Rect{kCx - r, kCy - r, 2 * r, 2 * r});
         else
             cover->setOpaqueOutside(rt::Rect{});
-        if (r > 0.5) {
-            auto& e = edge->graphics();
-            e.lineStyle(46, white, 0.16);
-            e.drawCircle(kCx, kCy, r);
-            e.lineStyle(18, lavender, 0.55);
-            e.drawCircle(kCx, kCy, r);
-            e.lineStyle(4, white, 0.95);
-            e.drawCircle(kCx, kCy, r);
-            e.noLine();
-        }
     }
     double twinkle = frame * 0.35;
     for (std::size_t i = 0; i < stars.size(); ++i) {
@@ -229,18 +241,12 @@ void registerTransitionArt(rt::Library& lib) {
         auto iris = std::make_shared<Iris>();
         iris->cover = makeShape();
         c.addChild(iris->cover);
-        int side = int(std::ceil(2 * kGlowReach / kGlowUnitsPerPixel));
-        iris->glowPixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
-        iris->glow = makeShape();
-        c.addChild(iris->glow);
         const SparkleSet& set = sparkleSet();
         for (const auto& star : set.stars) {
             auto s = sparkleSprite(star.pixels, star.x, star.y);
             c.addChild(s);
             iris->stars.push_back(s);
         }
-        iris->edge = makeShape();
-        c.addChild(iris->edge);
         for (int i = 0; i < kEdgeSparkles; ++i) {
             auto s = sparkleSprite(set.edge[i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2)], 0, 0);
             c.addChild(s);
