@@ -74,21 +74,44 @@ inline void blend(std::uint32_t* px, std::uint32_t src) {
         *px = over(src, *px);
 }
 
+// One colour over a run of pixels: a few written, then copied onto the rest in
+// doubling blocks, which the library copies with its widest stores.
+void fillPixels(std::uint32_t* px, int n, std::uint32_t c) {
+    if (n <= 0) return;
+    int done = std::min(n, 16);
+    for (int i = 0; i < done; ++i) px[i] = c;
+    while (done < n) {
+        int more = std::min(done, n - done);
+        std::memcpy(px + done, px, std::size_t(more) * 4);
+        done += more;
+    }
+}
+
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+// Where a row's opaque stretches of looked-up colour lie: [leftFrom, leftTo) and
+// [rightFrom, rightTo).
+struct Stretches {
+    int leftFrom = 0, leftTo = 0, rightFrom = 0, rightTo = 0;
+};
 
 struct Spans {
     std::uint32_t* row;
     double cx, dy2;
     const ColourTable& table;
-    double hole;   // device radius of the window; 0 without one
-    double flat;   // from here out the colour no longer changes
-    double clear;  // up to here the gradient paints nothing
+    double hole;    // device radius of the window; 0 without one
+    double flat;    // from here out the colour no longer changes
+    double clear;   // up to here the gradient paints nothing
+    double opaque;  // from here out every colour hides what is below
 
+    double distance(int x) const {
+        double dx = x + 0.5 - cx;
+        return std::sqrt(dx * dx + dy2);
+    }
     // Pixels whose colour is looked up, the hole's edge antialiased.
-    void looked(int from, int to) const {
+    void exact(int from, int to) const {
         for (int x = from; x < to; ++x) {
-            double dx = x + 0.5 - cx;
-            double d = std::sqrt(dx * dx + dy2);
+            double d = distance(x);
             if (d < clear) continue;
             std::uint32_t c = table.at(d);
             if (d < hole + 0.5) {
@@ -99,10 +122,49 @@ struct Spans {
             blend(row + x, c);
         }
     }
+    // Along a row the distance bends so little over a few pixels, away from the
+    // centre, that it is followed in straight steps between exact ones: over a step
+    // of h pixels the line strays from the curve by at most h * h / (8 d), so steps
+    // grow with the distance, kept under a quarter of a pixel of error. Where every
+    // colour is opaque, the colours are copied without blending.
+    template <bool Opaque>
+    void looked(int from, int to) const {
+        const std::uint32_t* colours = table.colours.data();
+        const auto last = std::int64_t(table.colours.size() - 1);
+        const double scale = table.perPixel * 65536;
+        std::uint32_t* const out = row;
+        int x = from;
+        double d0 = distance(x);
+        while (x < to) {
+            int h = d0 >= 512 ? 32 : d0 >= 128 ? 16 : 8;
+            int n = std::min(h, to - x);
+            double d1 = distance(x + n);
+            bool acrossCentre = x + 0.5 <= cx && cx <= x + n + 0.5;
+            double nearest = std::min(d0, d1);
+            if (acrossCentre || nearest < 32 || nearest < h * h / 2.0 ||
+                (!Opaque && (nearest < hole + 0.5 || nearest < clear))) {
+                exact(x, x + n);
+            } else {
+                // Table positions in 16.16 fixed point; the last entry holds beyond.
+                auto at = std::int64_t(d0 * scale + 32768);
+                auto step = std::int64_t((d1 - d0) * scale / n);
+                for (int i = x; i < x + n; ++i, at += step) {
+                    std::uint32_t c = colours[std::min(at >> 16, last)];
+                    if constexpr (Opaque)
+                        out[i] = c;
+                    else
+                        blend(out + i, c);
+                }
+            }
+            x += n;
+            d0 = d1;
+        }
+    }
     void solid(int from, int to) const {
-        std::uint32_t c = table.colours.back();
+        const std::uint32_t c = table.colours.back();
+        std::uint32_t* const out = row;
         if ((c >> 24) == 255)
-            std::fill(row + from, row + to, c);
+            fillPixels(out + from, to - from, c);
         else if (c >> 24)
             for (int x = from; x < to; ++x) row[x] = over(c, row[x]);
     }
@@ -115,25 +177,62 @@ struct Spans {
         if (w <= 0) return {0, 0};
         return {int(std::floor(cx - w)), int(std::ceil(cx + w))};
     }
-    void paint(int x0, int x1) const {
-        // Beyond `flat` (less a pixel) everything is the last colour; inside the window
-        // or the clear middle (less a pixel) nothing is painted.
+    // The pixels of an opaque stretch [from, to): from the same columns of `twin`
+    // (the row as far below the centre as this one is above it, painted already)
+    // where it has them as opaque stretches too, looked up elsewhere.
+    void opaqueFrom(int from, int to, const std::uint32_t* twin, int twinFrom, int twinTo) const {
+        int a = std::max(from, twinFrom), b = std::min(to, twinTo);
+        if (!twin || a >= b) {
+            looked<true>(from, to);
+            return;
+        }
+        looked<true>(from, a);
+        std::memcpy(row + a, twin + a, std::size_t(b - a) * 4);
+        looked<true>(b, to);
+    }
+    // Paints the row between columns x0 and x1 and says where its opaque stretches
+    // lie. `mirror` (2 cx - 1, when whole) is the column sum of pixels alike either
+    // side of the centre; `twin` and `twinStretches` the row alike on the other side.
+    Stretches paint(int x0, int x1, std::optional<int> mirror, const std::uint32_t* twin,
+                    const Stretches& twinStretches) const {
+        // Beyond `flat` (less a pixel) everything is the last colour; between `opaque`
+        // and `flat` colours are copied; inside the window or the clear middle (less a
+        // pixel) nothing is painted.
         auto [fl, fr] = within(flat, 1);
-        auto [hl, hr] = within(std::max(hole - 0.5, clear), -1);
         fl = std::clamp(fl, x0, x1), fr = std::clamp(fr, x0, x1);
         if (fl >= fr) {
             solid(x0, x1);
-            return;
+            return {};
         }
         solid(x0, fl);
         solid(fr, x1);
-        hl = std::clamp(hl, fl, fr), hr = std::clamp(hr, fl, fr);
-        if (hl >= hr) {
-            looked(fl, fr);
-            return;
+        auto [ol, orr] = within(opaque, 1);
+        ol = std::clamp(ol, fl, fr), orr = std::clamp(orr, fl, fr);
+        opaqueFrom(fl, ol, twin, twinStretches.leftFrom, twinStretches.leftTo);
+        if (mirror && !twin) {
+            // The right stretch mirrors the left one just painted, where it reaches.
+            int a = std::max(orr, *mirror - ol + 1), b = std::min(fr, *mirror - fl + 1);
+            if (a < b) {
+                looked<true>(orr, a);
+                for (int x = a; x < b; ++x) row[x] = row[*mirror - x];
+                looked<true>(b, fr);
+            } else {
+                looked<true>(orr, fr);
+            }
+        } else {
+            opaqueFrom(orr, fr, twin, twinStretches.rightFrom, twinStretches.rightTo);
         }
-        looked(fl, hl);
-        looked(hr, fr);
+        Stretches painted{fl, ol, orr, fr};
+        if (ol >= orr) return painted;
+        auto [hl, hr] = within(std::max(hole - 0.5, clear), -1);
+        hl = std::clamp(hl, ol, orr), hr = std::clamp(hr, ol, orr);
+        if (hl >= hr) {
+            looked<false>(ol, orr);
+            return painted;
+        }
+        looked<false>(ol, hl);
+        looked<false>(hr, orr);
+        return painted;
     }
 };
 
@@ -197,6 +296,10 @@ bool fillConcentric(cairo_t* cr, const RadialGradient& gradient, const Concentri
     while (last > 0 && table.colours[last - 1] == table.colours.back()) --last;
     // Never inside the window: what the window cuts out is not flat colour.
     double flat = std::max((last - 0.5) / table.perPixel, hole + 0.5);
+    // Where every colour from there out to `flat` is opaque (the flat one may not be).
+    std::size_t opaqueFrom = last;
+    while (opaqueFrom > 0 && (table.colours[opaqueFrom - 1] >> 24) == 255) --opaqueFrom;
+    double opaque = std::clamp((opaqueFrom - 0.5) / table.perPixel, std::max(hole + 0.5, clear), flat);
 
     cairo_surface_flush(target);
     unsigned char* data = cairo_image_surface_get_data(target);
@@ -206,16 +309,27 @@ bool fillConcentric(cairo_t* cr, const RadialGradient& gradient, const Concentri
         int y0 = std::max({0, int(std::lround(r.y + oy)), int(std::ceil(top - 1e-6))});
         int x1 = std::min({width, int(std::lround(r.x + r.width + ox)), int(std::floor(right + 1e-6))});
         int y1 = std::min({height, int(std::lround(r.y + r.height + oy)), int(std::floor(bottom + 1e-6))});
-        for (int y = y0; y < y1; ++y) {
+        // Rows alike above and below the centre, and columns alike either side of it,
+        // when the centre lies on a pixel's edge or middle: the second of each pair
+        // copies the first's opaque stretches instead of looking them up again.
+        std::optional<int> mirror, twinSum;
+        if (whole(2 * cx)) mirror = int(std::lround(2 * cx)) - 1;
+        if (whole(2 * cy)) twinSum = int(std::lround(2 * cy)) - 1;
+        std::vector<Stretches> painted(std::size_t(std::max(0, y1 - y0)));
+        for (int y = y0; y < y1 && x0 < x1; ++y) {
             double dy = y + 0.5 - cy;
-            Spans spans{reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride),
-                        cx,
-                        dy * dy,
-                        table,
-                        hole,
-                        flat,
-                        clear};
-            if (x0 < x1) spans.paint(x0, x1);
+            auto* at = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
+            Spans spans{at, cx, dy * dy, table, hole, flat, clear, opaque};
+            const std::uint32_t* twin = nullptr;
+            Stretches twinStretches;
+            if (twinSum) {
+                int t = *twinSum - y;
+                if (t >= y0 && t < y) {
+                    twin = reinterpret_cast<const std::uint32_t*>(data + std::size_t(t) * stride);
+                    twinStretches = painted[std::size_t(t - y0)];
+                }
+            }
+            painted[std::size_t(y - y0)] = spans.paint(x0, x1, mirror, twin, twinStretches);
         }
     }
     cairo_surface_mark_dirty(target);
