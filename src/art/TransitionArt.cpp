@@ -24,6 +24,13 @@ constexpr double kCx = 360, kCy = 640;
 // tall phone or a tablet lies about 860 units from the stage centre.
 constexpr double kOpenRadius = 1000;
 constexpr int kEdgeSparkles = 18;
+// The sizes a scattered star twinkles through.
+constexpr int kStarSizes = 7;
+// Which of the three kinds rides the edge at place `i`: white twinkles between stars.
+int edgeKind(std::size_t i) { return i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2); }
+// Frames (at 6 degrees each) until a sparkle of place `i` looks the same again: a
+// quarter turn for the four-pointed twinkle, a fifth for the stars.
+int edgePeriod(std::size_t i) { return edgeKind(i) == 0 ? 15 : 12; }
 // The light fading outwards from the iris edge, and how far it can reach.
 constexpr double kGlowWidth = 280, kGlowReach = kOpenRadius + kGlowWidth;
 // The rings of light along the edge, widest first: width and colour.
@@ -94,10 +101,19 @@ const SparkleSet& sparkleSet() {
         }
         for (int k = 0; k < 3; ++k) {
             rt::Graphics art;
-            if (k == 0)
+            if (k == 0) {
                 twinkleSparkle(art, 0, 0, 28, white);
-            else
-                starSparkle(art, 0, 0, 19, k == 1 ? blush : lemon, white);
+            } else {
+                // A star as the scattered ones, but its light right in its middle, so
+                // that a fifth of a turn brings it back to the same look.
+                constexpr double r = 19;
+                auto fill = k == 1 ? blush : lemon;
+                glow(art, 0, 0, r * 1.35, white, 0.7);
+                art.lineStyle(r * 0.12, shade(fill, 0.35), 0.8);
+                art.beginFill(radial(white, fill, 0, 0, r));
+                starPath(art, 0, 0, 5, r, r * 0.48);
+                art.endFill();
+            }
             made.edge[k] = sparklePixels(art);
         }
         return made;
@@ -194,14 +210,17 @@ void Iris::show(int frame) const {
         else
             cover->setOpaqueOutside(rt::Rect{});
     }
+    // Twinkling by size: see-through objects each cost a whole-screen layer. The
+    // sizes come in a few steps, finer than a pixel, so each star is blitted from one
+    // of a few pictures of its pixels instead of being resampled every frame.
     double twinkle = frame * 0.35;
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const auto& s = stars[i];
         double d = std::hypot(s->x() - kCx, s->y() - kCy);
         bool on = any && d > r + 24;
         s->setVisible(on);
-        // Twinkling by size: see-through objects each cost a whole-screen layer.
-        if (on) s->setScale(0.7 + 0.3 * std::sin(twinkle + i * 1.7));
+        double size = 0.7 + 0.3 * std::sin(twinkle + i * 1.7);
+        if (on) s->setScale(0.4 + std::round((size - 0.4) / 0.6 * kStarSizes) / kStarSizes * 0.6);
     }
     for (std::size_t i = 0; i < sparkles.size(); ++i) {
         const auto& s = sparkles[i];
@@ -212,8 +231,13 @@ void Iris::show(int frame) const {
         double a = i * 2 * M_PI / sparkles.size() + turn;
         double wobble = 6 * std::sin(frame * 0.5 + i);
         s->setPosition(kCx + (r + wobble) * std::cos(a), kCy + (r + wobble) * std::sin(a));
-        s->setScale(0.8 + 0.35 * std::sin(frame * 0.6 + i * 2.1));
-        s->setRotation(frame * 6.0 + i * 20);
+        // Each spins 6 degrees a frame and swells as it turns through one point of
+        // its star: after that it looks as it began, so every sparkle of a kind is one
+        // of a short run of looks, blitted from pictures shared by all of them.
+        int period = edgePeriod(i);
+        int step = int((frame + i * 7) % period);
+        s->setScale(0.8 + 0.35 * std::sin(2 * M_PI * step / period));
+        s->setRotation(6.0 * step);
     }
     // While shut, a star glows in the middle so the cover never looks empty.
     double shut = std::clamp((120 - r) / 120, 0.0, 1.0);
@@ -248,7 +272,7 @@ void registerTransitionArt(rt::Library& lib) {
             iris->stars.push_back(s);
         }
         for (int i = 0; i < kEdgeSparkles; ++i) {
-            auto s = sparkleSprite(set.edge[i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2)], 0, 0);
+            auto s = sparkleSprite(set.edge[edgeKind(i)], 0, 0);
             c.addChild(s);
             iris->sparkles.push_back(s);
         }
