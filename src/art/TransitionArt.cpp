@@ -24,8 +24,13 @@ constexpr double kCx = 360, kCy = 640;
 // tall phone or a tablet lies about 860 units from the stage centre.
 constexpr double kOpenRadius = 1000;
 constexpr int kEdgeSparkles = 18;
-// The sizes a scattered star twinkles through.
-constexpr int kStarSizes = 7;
+// A scattered star twinkles through this many sizes, one a frame, and its size
+// changes every frame: stars that stayed alike a frame would be kept with their
+// neighbours as one picture of all the cover they are scattered over.
+constexpr int kTwinkleFrames = 18;
+// The sizes scattered stars are painted at, between the smallest and the largest.
+constexpr int kStarRadii = 4;
+constexpr double kSmallestStar = 5, kLargestStar = 12;
 // Which of the three kinds rides the edge at place `i`: white twinkles between stars.
 int edgeKind(std::size_t i) { return i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2); }
 // Frames (at 6 degrees each) until a sparkle of place `i` looks the same again: a
@@ -87,17 +92,26 @@ const SparkleSet& sparkleSet() {
     static const SparkleSet set = [] {
         SparkleSet made;
         Scatter scatter(41);
+        // Stars of a kind come in a few sizes, each painted once for all that show it.
+        std::shared_ptr<rt::BitmapData> painted[2][kStarRadii];
         for (int i = 0; i < 64; ++i) {
             // Height first: the stars stay where they have always been.
             double y = scatter.range(-420, 1700);
             double x = scatter.range(-420, 1140);
-            double r = scatter.range(5, 12);
-            rt::Graphics art;
-            if (i % 3 == 0)
-                starSparkle(art, 0, 0, r, blush, white);
-            else
-                twinkleSparkle(art, 0, 0, r, lavender);
-            made.stars.push_back({x, y, sparklePixels(art)});
+            double r = scatter.range(kSmallestStar, kLargestStar);
+            int size = int(std::lround((r - kSmallestStar) / (kLargestStar - kSmallestStar) * (kStarRadii - 1)));
+            r = kSmallestStar + size * (kLargestStar - kSmallestStar) / (kStarRadii - 1);
+            int kind = i % 3 == 0 ? 0 : 1;
+            auto& pixels = painted[kind][size];
+            if (!pixels) {
+                rt::Graphics art;
+                if (kind == 0)
+                    starSparkle(art, 0, 0, r, blush, white);
+                else
+                    twinkleSparkle(art, 0, 0, r, lavender);
+                pixels = sparklePixels(art);
+            }
+            made.stars.push_back({x, y, pixels});
         }
         for (int k = 0; k < 3; ++k) {
             rt::Graphics art;
@@ -210,17 +224,17 @@ void Iris::show(int frame) const {
         else
             cover->setOpaqueOutside(rt::Rect{});
     }
-    // Twinkling by size: see-through objects each cost a whole-screen layer. The
-    // sizes come in a few steps, finer than a pixel, so each star is blitted from one
-    // of a few pictures of its pixels instead of being resampled every frame.
-    double twinkle = frame * 0.35;
+    // Twinkling by size: see-through objects each cost a whole-screen layer. Each
+    // star steps through the same few sizes (half a step off the peaks, so that no
+    // two frames running look alike), blitted from pictures made once.
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const auto& s = stars[i];
         double d = std::hypot(s->x() - kCx, s->y() - kCy);
         bool on = any && d > r + 24;
         s->setVisible(on);
-        double size = 0.7 + 0.3 * std::sin(twinkle + i * 1.7);
-        if (on) s->setScale(0.4 + std::round((size - 0.4) / 0.6 * kStarSizes) / kStarSizes * 0.6);
+        int offset = int(std::lround(i * 1.7 / (2 * M_PI) * kTwinkleFrames));
+        int step = (frame + offset) % kTwinkleFrames;
+        if (on) s->setScale(0.7 + 0.3 * std::sin(2 * M_PI * (step + 0.5) / kTwinkleFrames));
     }
     for (std::size_t i = 0; i < sparkles.size(); ++i) {
         const auto& s = sparkles[i];
