@@ -14,10 +14,11 @@ namespace {
 struct Case {
     const char* name;
     std::vector<GradientStop> stops;
-    double hole;   // 0: none
-    double scale;  // the context's transform
-    bool clipped;  // drawn through two damage rectangles
-    bool grouped;  // into a group pushed on the context
+    double hole;        // 0: none
+    double scale;       // the context's transform
+    bool clipped;       // drawn through two damage rectangles
+    bool grouped;       // into a group pushed on the context
+    bool disc = false;  // a disc as wide as the gradient instead of the whole square
 };
 
 // A backdrop with some colour and some holes in it, so blending shows.
@@ -57,7 +58,10 @@ void paint(cairo_surface_t* s, const Case& c, Through through) {
             cairo_pattern_add_color_stop_rgba(p, stop.offset, ((stop.color >> 16) & 0xFF) / 255.0,
                                               ((stop.color >> 8) & 0xFF) / 255.0, (stop.color & 0xFF) / 255.0,
                                               stop.alpha);
-        cairo_rectangle(cr, 0, 0, side, side);
+        if (c.disc)
+            cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+        else
+            cairo_rectangle(cr, 0, 0, side, side);
         if (c.hole > 0) cairo_arc(cr, cx, cy, c.hole * radius, 0, 2 * M_PI);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_set_source(cr, p);
@@ -66,10 +70,15 @@ void paint(cairo_surface_t* s, const Case& c, Through through) {
     } else if (through == Through::Loop) {
         std::optional<double> hole;
         if (c.hole > 0) hole = c.hole * radius;
-        EXPECT_TRUE(fillConcentric(cr, {c.stops, {cx, cy}, radius, {cx, cy}}, {{0, 0, side, side}, hole}));
+        Rect box = c.disc ? Rect{cx - radius, cy - radius, 2 * radius, 2 * radius} : Rect{0, 0, side, side};
+        EXPECT_TRUE(fillConcentric(cr, {c.stops, {cx, cy}, radius, {cx, cy}}, {box, hole, c.disc}));
     } else {
         Graphics g;
-        g.beginRadialGradient(c.stops, {cx, cy}, radius).drawRect(0, 0, side, side);
+        g.beginRadialGradient(c.stops, {cx, cy}, radius);
+        if (c.disc)
+            g.drawCircle(cx, cy, radius);
+        else
+            g.drawRect(0, 0, side, side);
         if (c.hole > 0) g.drawCircle(cx, cy, c.hole * radius);
         g.endFill();
         drawGraphics(cr, g);
@@ -95,6 +104,8 @@ TEST(ConcentricFill, PaintsWhatCairoPaints) {
         {"cover, clipped", cover, 0.31, 1.5, true, false},
         {"light in a group", light, 0.2, 1, true, true},
         {"one stop", {{0.5, 0x3366CC, 0.6}}, 0, 1, false, false},
+        {"glow", light, 0, 1, false, false, true},
+        {"glow scaled between pixels, clipped", light, 0, 1.37, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +143,7 @@ TEST(ConcentricFill, LeavesToCairoWhatItCannotPaintExactly) {
         {"window out of the box", [](cairo_t*) {}, {{20, 20, 60, 60}, 45.0}, g},
         {"focal off the centre", [](cairo_t*) {}, {{0, 0, 100, 100}, {}}, offCentre},
         {"other operator", [](cairo_t* c) { cairo_set_operator(c, CAIRO_OPERATOR_ADD); }, {{0, 0, 100, 100}, {}}, g},
+        {"disc still lit at its edge", [](cairo_t*) {}, {{10, 10, 80, 80}, {}, true}, g},
         {"round clip", [](cairo_t* c) { cairo_arc(c, 50, 50, 30, 0, 6.3), cairo_clip(c); }, {{0, 0, 100, 100}, {}}, g},
     };
     for (const Refusal& r : refusals) {

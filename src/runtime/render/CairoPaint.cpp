@@ -20,9 +20,10 @@ void addStops(cairo_pattern_t* p, const std::vector<GradientStop>& stops) {
         cairo_pattern_add_color_stop_rgba(p, s.offset, red(s.color), green(s.color), blue(s.color), s.alpha);
 }
 
-// A stretch that is one rectangle, with or without one circle cut from it.
-std::optional<ConcentricFill> rectangleWithHole(const std::vector<GraphicsCommand>& commands, const Stretch& s,
-                                                const RadialGradient& gradient) {
+// A stretch that is one rectangle, with or without one circle cut from it about the
+// gradient's centre, or that circle alone.
+std::optional<ConcentricFill> concentricShape(const std::vector<GraphicsCommand>& commands, const Stretch& s,
+                                              const RadialGradient& gradient) {
     std::optional<ConcentricFill> found;
     bool holed = false;
     for (std::size_t i = s.first; i < s.last; ++i) {
@@ -36,7 +37,7 @@ std::optional<ConcentricFill> rectangleWithHole(const std::vector<GraphicsComman
             if (found)
                 found->hole = h->r;
             else
-                return std::nullopt;
+                found = ConcentricFill{{h->x - h->r, h->y - h->r, 2 * h->r, 2 * h->r}, std::nullopt, true};
         } else {
             return std::nullopt;
         }
@@ -94,7 +95,7 @@ void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage) {
         commands,
         [&](const Stretch& s, const Paint& fill) {
             if (auto* radial = std::get_if<RadialGradient>(&fill); radial && !coverage)
-                if (auto shape = rectangleWithHole(commands, s, *radial); shape && fillConcentric(cr, *radial, *shape))
+                if (auto shape = concentricShape(commands, s, *radial); shape && fillConcentric(cr, *radial, *shape))
                     return false;
             buildPath(cr, commands, s.first, s.last, s.from);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);

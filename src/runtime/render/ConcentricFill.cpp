@@ -258,10 +258,12 @@ bool fillConcentric(cairo_t* cr, const RadialGradient& gradient, const Concentri
     double s = m.xx;
     double left = s * fill.box.x + m.x0 + ox, top = s * fill.box.y + m.y0 + oy;
     double right = left + s * fill.box.width, bottom = top + s * fill.box.height;
-    // Edges between pixels are left to cairo's coverage; edges off the surface do not matter.
-    if ((left > 0 && !whole(left)) || (top > 0 && !whole(top)) || (right < width && !whole(right)) ||
-        (bottom < height && !whole(bottom)))
+    // Edges between pixels are left to cairo's coverage; edges off the surface do not
+    // matter, nor does a disc's edge, where nothing shows.
+    if (!fill.disc && ((left > 0 && !whole(left)) || (top > 0 && !whole(top)) || (right < width && !whole(right)) ||
+                       (bottom < height && !whole(bottom))))
         return false;
+    if (fill.disc) left = std::floor(left), top = std::floor(top), right = std::ceil(right), bottom = std::ceil(bottom);
     double cx = s * gradient.centre.x + m.x0 + ox, cy = s * gradient.centre.y + m.y0 + oy;
     double radius = s * gradient.radius;
     double hole = fill.hole ? s * *fill.hole : 0;
@@ -300,6 +302,7 @@ bool fillConcentric(cairo_t* cr, const RadialGradient& gradient, const Concentri
     std::size_t opaqueFrom = last;
     while (opaqueFrom > 0 && (table.colours[opaqueFrom - 1] >> 24) == 255) --opaqueFrom;
     double opaque = std::clamp((opaqueFrom - 0.5) / table.perPixel, std::max(hole + 0.5, clear), flat);
+    if (fill.disc && ((table.colours.back() >> 24) != 0 || flat > s * fill.box.width / 2 + 0.5)) return false;
 
     cairo_surface_flush(target);
     unsigned char* data = cairo_image_surface_get_data(target);

@@ -7,14 +7,17 @@
 
 namespace rt {
 
-// A rectangle filled with a radial gradient that spreads from its own centre, with
-// at most a round hole about that centre (even-odd): a soft light, a vignette, a
-// cover with a round window. Cairo fills such a gradient pixel by pixel over the
+// A rectangle or a disc filled with a radial gradient that spreads from its own
+// centre, with at most a round hole about that centre (even-odd): a glow, a
+// vignette, a cover with a round window. Cairo fills such a gradient pixel by pixel over the
 // whole rectangle; this span loop skips what is clear, copies what is one flat
 // colour and looks up the colour by distance only where it changes.
 struct ConcentricFill {
     Rect box;
     std::optional<double> hole;  // radius of the window, in the same units
+    // The box is the disc it bounds; painted only when the light has faded out by
+    // its edge (a glow), so that the disc's edge shows nothing to antialias.
+    bool disc = false;
 };
 
 // Paints the fill with the context's transform and clip, exactly where cairo would
