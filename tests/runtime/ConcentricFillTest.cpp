@@ -136,6 +136,8 @@ TEST(ConcentricFill, LeavesToCairoWhatItCannotPaintExactly) {
     };
     RadialGradient offCentre = g;
     offCentre.focal = {40, 50};
+    RadialGradient farOff{{{0, 0xFFFFFF}, {1, 0x000000}}, {1e9, 50}, 40, {1e9, 50}};
+    RadialGradient speck{{{0, 0xFFFFFF}, {1, 0x000000}}, {50, 50}, 0.2, {50, 50}};
     const Refusal refusals[] = {
         {"turned", [](cairo_t* c) { cairo_rotate(c, 0.3); }, {{0, 0, 100, 100}, {}}, g},
         {"stretched", [](cairo_t* c) { cairo_scale(c, 1, 2); }, {{0, 0, 100, 100}, {}}, g},
@@ -143,6 +145,8 @@ TEST(ConcentricFill, LeavesToCairoWhatItCannotPaintExactly) {
         {"window out of the box", [](cairo_t*) {}, {{20, 20, 60, 60}, 45.0}, g},
         {"focal off the centre", [](cairo_t*) {}, {{0, 0, 100, 100}, {}}, offCentre},
         {"other operator", [](cairo_t* c) { cairo_set_operator(c, CAIRO_OPERATOR_ADD); }, {{0, 0, 100, 100}, {}}, g},
+        {"centre far off the screen", [](cairo_t*) {}, {{0, 0, 100, 100}, {}}, farOff},
+        {"smaller than a pixel", [](cairo_t*) {}, {{0, 0, 100, 100}, {}}, speck},
         {"disc still lit at its edge", [](cairo_t*) {}, {{10, 10, 80, 80}, {}, true}, g},
         {"round clip", [](cairo_t* c) { cairo_arc(c, 50, 50, 30, 0, 6.3), cairo_clip(c); }, {{0, 0, 100, 100}, {}}, g},
     };

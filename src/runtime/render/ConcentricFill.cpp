@@ -175,7 +175,9 @@ struct Spans {
         if (w2 <= 0) return {0, 0};
         double w = std::sqrt(w2) + margin;
         if (w <= 0) return {0, 0};
-        return {int(std::floor(cx - w)), int(std::ceil(cx + w))};
+        // Columns far off the row are as good as the row's end.
+        auto column = [](double v) { return int(std::clamp(v, -1e6, 1e6)); };
+        return {column(std::floor(cx - w)), column(std::ceil(cx + w))};
     }
     // The pixels of an opaque stretch [from, to): from the same columns of `twin`
     // (the row as far below the centre as this one is above it, painted already)
@@ -267,8 +269,13 @@ bool fillConcentric(cairo_t* cr, const RadialGradient& gradient, const Concentri
     double cx = s * gradient.centre.x + m.x0 + ox, cy = s * gradient.centre.y + m.y0 + oy;
     double radius = s * gradient.radius;
     double hole = fill.hole ? s * *fill.hole : 0;
+    // Too small to step through, or so far off that distances lose their pixels.
+    if (radius < 1 || std::abs(cx) > 1e6 || std::abs(cy) > 1e6 || radius > 1e6) return false;
     // Even-odd, a window reaching out of the box would be painted beyond it.
     if (hole > 0 && (cx - hole < left || cx + hole > right || cy - hole < top || cy + hole > bottom)) return false;
+    // Edges far off the target are as good as its own.
+    left = std::clamp(left, -1.0, width + 1.0), right = std::clamp(right, -1.0, width + 1.0);
+    top = std::clamp(top, -1.0, height + 1.0), bottom = std::clamp(bottom, -1.0, height + 1.0);
 
     // The clip, as whole-pixel rectangles on the target; bounded by the target first,
     // so that no clip at all reads as the whole of it.
