@@ -9,6 +9,8 @@
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
 #include "art/SymbolNames.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace art {
 
@@ -151,6 +153,29 @@ std::shared_ptr<rt::Clip> question(const std::string& words) {
     q->addChild(text);
     return q;
 }
+
+// The saved notice's big glow, painted once into a small bitmap that every notice
+// shares and shows enlarged, smoothly: a soft glow loses nothing by it, where its
+// twenty wide translucent discs, filled again for every picture made of the notice,
+// cost more than a frame on a big screen.
+constexpr double kNoticeGlowRadius = 240, kNoticeGlowPixelsPerUnit = 0.5;
+
+std::shared_ptr<rt::Bitmap> noticeGlow(double x, double y) {
+    static const std::shared_ptr<rt::BitmapData> pixels = [] {
+        rt::Graphics g;
+        glow(g, 0, 0, kNoticeGlowRadius, white, 0.75);
+        int side = int(std::ceil(2 * (kNoticeGlowRadius + 2) * kNoticeGlowPixelsPerUnit));
+        auto made = std::make_shared<rt::BitmapData>(side, side, true, 0);
+        made->draw(g, rt::Matrix::translation(side / 2.0, side / 2.0) *
+                          rt::Matrix::scaling(kNoticeGlowPixelsPerUnit, kNoticeGlowPixelsPerUnit));
+        return made;
+    }();
+    auto bitmap = std::make_shared<rt::Bitmap>(pixels, true);
+    bitmap->setScale(1 / kNoticeGlowPixelsPerUnit);
+    double half = pixels->width() / 2.0 / kNoticeGlowPixelsPerUnit;
+    bitmap->setPosition(x - half, y - half);
+    return bitmap;
+}
 }  // namespace
 
 void registerDialogArt(rt::Library& lib) {
@@ -198,10 +223,7 @@ void registerDialogArt(rt::Library& lib) {
         notice->setPosition(360, 900);
         notice->setScale(1.25);
         notice->setMouseEnabled(false);
-        {
-            auto& g = addShape(*notice, 0, -70);
-            glow(g, 0, 0, 240, white, 0.75);
-        }
+        notice->addChild(noticeGlow(0, -70));
         {
             // A little instant picture, tilted, with a heart on it.
             auto& g = addShape(*notice, 0, -130);

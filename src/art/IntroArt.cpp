@@ -45,9 +45,6 @@ void fairyDust(rt::Container& c, double size) {
 void flyingFairy(rt::Clip& screen, const Flyer& f) {
     // Her feet lie at (innerX, innerY) inside the select screen's fairy, at its scale 1.
     const SelectFairyPlacement& p = selectFairyPlacement(f.fairy);
-    const double height = figure::height * selectFigureScale * f.scale;
-    auto& halo = addShape(screen);
-    glow(halo, f.x, f.y - height * 0.5, height * 0.55, white, 0.45);
     // She hovers: wings beating every half second, bobbing gently, on a loop.
     constexpr int kBeat = 12, kBob = 60;
     auto flyer = addClip(screen, f.x, f.y);
@@ -73,11 +70,22 @@ void flyingFairy(rt::Clip& screen, const Flyer& f) {
     for (int frame = 1; frame <= kBob; ++frame) flyer->addFrameAction(frame, [pose, frame](rt::Clip&) { pose(frame); });
 }
 
+// The two beside fly a little further back, so the one in the middle leads.
+const Flyer kFlyers[] = {{1, 150, 800, 0.42, -12, 20}, {3, 576, 790, 0.42, 11, 40}, {2, 362, 850, 0.5, -4, 0}};
+
+// The soft light around each flying fairy. It never moves, so it lies with the
+// meadow under the fireflies, in one picture with it, rather than over them, where
+// it would be blended again every frame that a fairy or a firefly near it moves.
+void fairyHalos(rt::Clip& screen) {
+    for (const Flyer& f : kFlyers) {
+        const double height = figure::height * selectFigureScale * f.scale;
+        auto& halo = addShape(screen);
+        glow(halo, f.x, f.y - height * 0.5, height * 0.55, white, 0.45);
+    }
+}
+
 void flyingFairies(rt::Clip& screen) {
-    // The two beside fly a little further back, so the one in the middle leads.
-    for (const Flyer& f :
-         {Flyer{1, 150, 800, 0.42, -12, 20}, Flyer{3, 576, 790, 0.42, 11, 40}, Flyer{2, 362, 850, 0.5, -4, 0}})
-        flyingFairy(screen, f);
+    for (const Flyer& f : kFlyers) flyingFairy(screen, f);
 }
 
 void titleBlock(rt::Clip& screen) {
@@ -118,6 +126,7 @@ void registerIntroArt(rt::Library& lib) {
         mushroom(c, 665, 1175, 0.95, lilac, lavender);
         // Whole on the shortest screens, and beside the path's middle rather than on it.
         mushroom(c, 470, 1262, 0.7, violet, lavender);
+        fairyHalos(c);
         fireflies(c, -600, 500, 1320, 1400, 36, 5);
         flyingFairies(c);
         titleBlock(c);

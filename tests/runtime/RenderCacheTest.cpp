@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderTestPixels.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
@@ -166,4 +168,42 @@ TEST(RenderCache, AHolderShowingOneBitmapIsDrawnAsTheBitmapWithNoPictureOfItsOwn
     for (int f = 0; f < 4; ++f) EXPECT_EQ(s.frame(cache), 0) << f;
     EXPECT_EQ(cache.pictures(), 0u);
     EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST(RenderCache, ArtMovedByPartOfAPixelIsCopiedCrispToAWholePixelAndExactOnceItRests) {
+    // A tilted, outlined petal drifting down by a fraction of a device pixel a frame,
+    // as a fairy bobs on the title screen.
+    auto petal = [] {
+        auto p = std::make_shared<Shape>();
+        p->graphics().lineStyle(5, 0x6B3B7A).beginFill(0xF7A8C8).drawEllipse(-60, -90, 120, 180).endFill();
+        p->setRotation(-12);
+        return p;
+    };
+    Scene s;
+    auto moving = s.stage->addChild(petal());
+    moving->setPosition(300, 400);
+    // Its twin is drawn exactly wherever the moving one might have been copied to.
+    Scene twin;
+    auto placed = twin.stage->addChild(petal());
+    RasterCache cache;
+    for (int f = 0; f < 12; ++f) {
+        moving->setY(400 + f * 0.7);
+        s.frame(cache);
+        if (f < 3) continue;  // until a picture of it is kept
+        EXPECT_FALSE(cache.softened().empty()) << f;
+        // Crisp: the same pixels as the exact drawing of it at some whole pixel nearby.
+        // (Where its picture was made, a few frames in, and whole pixels from there.)
+        int best = 255;
+        for (int made = 0; made <= 3 && best > 2; ++made)
+            for (int k = -1; k <= 5 && best > 2; ++k) {
+                placed->setPosition(300, 400 + made * 0.7 + 2 * k);
+                Renderer::renderStage(*twin.stage, twin.direct);
+                best = std::min(best, pixels::largestDifference(s.cached, twin.direct));
+            }
+        EXPECT_LE(best, 2) << f;
+        EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
+    }
+    // At rest, the next frame is the exact drawing.
+    s.frame(cache);
+    EXPECT_LE(s.frame(cache), 2);
 }

@@ -249,10 +249,16 @@ void RasterCache::noteSoftened(cairo_t* cr, const Rect& box) {
 void RasterCache::blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha) {
     noteSoftened(cr, toDevice.applyToRect({0, 0, double(p.width), double(p.height)}));
     cairo_save(cr);
+    // A picture that is only moved, at its own scale and turn, lands on whole pixels:
+    // a plain copy costs a fraction of a filtered one, and half a pixel of a moving
+    // thing's place does not show. It is still noted as softened, so it is made
+    // exactly at its own place once it rests.
+    bool moved = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
     cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+    if (moved) cm.x0 = std::round(cm.x0), cm.y0 = std::round(cm.y0);
     cairo_set_matrix(cr, &cm);
     cairo_set_source_surface(cr, p.surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr), moved ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
     else
@@ -619,9 +625,10 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
 
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, e.surface, e.left + dx, e.top + dy);
     between = dx != std::round(dx) || dy != std::round(dy);
-    cairo_pattern_set_filter(cairo_get_source(cr), between ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    // Moved by part of a pixel, the picture is copied to the nearest whole pixel (see blit()).
+    cairo_set_source_surface(cr, e.surface, e.left + std::round(dx), e.top + std::round(dy));
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     if (between)
         noteSoftened(cr, {e.left + dx, e.top + dy, double(cairo_image_surface_get_width(e.surface)),
                           double(cairo_image_surface_get_height(e.surface))});

@@ -26,8 +26,9 @@ class DisplayObject;
 // pictures made at steps of scale and skew, shared by all art showing that content,
 // and drawn exactly again once its transform rests. Turning bitmaps share pictures
 // made at whole degrees. Moving an object only moves its pixels: it is
-// blitted at its new place, between whole pixels by a smooth filter, and made again
-// exactly once it rests. Entries unused for `keepFrames` frames go, and the total
+// copied to the whole pixel nearest its new place (a filtered blit between pixels
+// costs several plain copies, and half a pixel of a moving thing does not show), and
+// made again exactly once it rests. Entries unused for `keepFrames` frames go, and the total
 // stays under `byteBudget` by dropping the least recently used. Content keys
 // describe content, not objects: objects that look alike (instances of one symbol
 // sharing their drawings, say) share one picture when shown at the same scale,
