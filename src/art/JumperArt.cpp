@@ -364,16 +364,27 @@ void landEffectArt(rt::Clip& c) {
 }
 
 void trailArt(rt::Clip& c) {
-    // Drawn as paths: a trail image grows and turns with her every frame, so each frame
-    // shows it at a new size and the renderer makes a small picture of it anew; filling
-    // these few paths costs far less than filtering a painted bitmap down to that size.
-    auto& g = addShape(c);
-    twinkleSparkle(g, 0, -50, 12, lemon);
-    g.noLine();
-    g.beginFill(white, 0.7);
-    g.drawCircle(-14, -40, 3);
-    g.drawCircle(12, -36, 2.5);
-    g.endFill();
+    // Painted once into a small bitmap: trail images grow and fade every frame, and a
+    // bitmap does that for the price of a copy.
+    static std::shared_ptr<rt::BitmapData> picture;
+    constexpr double box = 40, px = 2.5;
+    if (!picture) {
+        rt::Graphics g;
+        twinkleSparkle(g, 0, 0, 12, lemon);
+        g.noLine();
+        g.beginFill(white, 0.7);
+        g.drawCircle(-14, 10, 3);
+        g.drawCircle(12, 14, 2.5);
+        g.endFill();
+        picture = std::make_shared<rt::BitmapData>(int(box * px), int(box * px));
+        picture->fillRect({0, 0, box * px, box * px}, 0);
+        picture->draw(g, rt::Matrix::scaling(px, px) * rt::Matrix::translation(box / 2, box / 2));
+    }
+    auto bitmap = std::make_shared<rt::Bitmap>(picture, true);
+    bitmap->setScale(1 / px);
+    bitmap->setPosition(-box / 2, -50 - box / 2);
+    bitmap->setMouseEnabled(false);
+    c.addChild(bitmap);
 }
 
 // --- the height bar ---------------------------------------------------------
