@@ -485,7 +485,10 @@ void Game::addTrailElem() {
     trail->setMouseEnabled(false);
     trail->setMouseChildren(false);
     trail->setPosition(fairy->x(), fairy->y());
-    trail->setRotation(fairy->rotation());
+    // Her turn to the nearest degree, which no one can tell from her own: every trail
+    // image then grows through the same sizes at one of a few turns, and the pictures
+    // made of the first serve all that follow at that turn.
+    trail->setRotation(std::round(fairy->rotation()));
     trail->setAlpha(0);
     trail->setScale(0);
     addChild(trail);
