@@ -232,8 +232,10 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
     // would draw it alike, so it is not softened in the sense of approximate().
     // Over their share of the budget, sprite pictures go least recently used first,
     // never one this frame used: a figure swaying to and fro comes back through the
-    // turns it showed last, which are then still there.
-    if (spriteBytes_ > byteBudget_ / 4) dropOldestSprites(byteBudget_ / 4);
+    // turns it showed last, which are then still there. The share is half the budget:
+    // a fluttering figure on a big phone shows some ten pictures at each of a score of
+    // turns, and a share that holds fewer makes them all again at every sway.
+    if (spriteBytes_ > byteBudget_ / 2) dropOldestSprites(byteBudget_ / 2);
     return true;
 }
 
