@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 
 #include "PlatformJump/Game.h"
 #include "com/data/Repository.h"
@@ -333,3 +336,51 @@ TEST_F(Jumper, TheFairyShowsTheChosenFairysFrame) {
 }
 
 }  // namespace
+
+// On every screen shape, what drifts and scrolls lands on whole device pixels, so its
+// pictures are copied, never filtered between pixels, and clouds come in a few sizes
+// that share their pictures.
+TEST(JumperOnDevicePixels, CloudsPlatformsAndHeartsStayOnWholePixelsWhileSheClimbs) {
+    for (auto [w, h] : {std::pair{1080, 2340}, {1536, 2048}, {720, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        rt::RuntimeConfig config;
+        config.deviceWidth = w, config.deviceHeight = h;
+        test::GameSession session(config);
+        session.tap("playBtn");
+        session.frames(90);
+        session.tap("miniGamesBtn");
+        session.tap("jumperBtn");
+        session.frames(90);
+        session.tap("btn_play");
+        auto screen = std::dynamic_pointer_cast<game::jumperScreen>(session.find("jumperScreen"));
+        ASSERT_TRUE(screen);
+        auto& g = *screen->game();
+        const auto& stage = session.stage();
+        // Platforms and hearts keep the part-pixel across they were put at: they only
+        // scroll, so only their height need be whole.
+        auto onWholePixels = [&](const rt::DisplayObject& o, bool across = true) {
+            rt::Point at = o.parent()->localToGlobal({o.x(), o.y()});
+            double x = stage.deviceOffsetX() + at.x * stage.deviceScale();
+            double y = stage.deviceOffsetY() + at.y * stage.deviceScale();
+            return (!across || std::abs(x - std::round(x)) < 1e-6) && std::abs(y - std::round(y)) < 1e-6;
+        };
+        for (int frame = 0; frame < 40; ++frame) {
+            // Climbing by odd and even steps alike, so the world scrolls by part-pixels.
+            if (g.velY < 30) g.velY = g.boostStrength + frame % 3;
+            session.stage().post(rt::input::PointerMove{360 + 200 * std::sin(frame * 0.1), 900});
+            session.frames();
+            for (auto& cloud : g.clouds) {
+                EXPECT_TRUE(onWholePixels(*cloud)) << "cloud at " << cloud->x() << ", " << cloud->y();
+                double percent = cloud->scaleX() * 100;
+                EXPECT_NEAR(percent, 10 * std::round(percent / 10), 1e-9);
+            }
+            // The platforms' own places (the game's physics) stay whole units.
+            for (auto& platform : g.platforms) {
+                EXPECT_EQ(platform->y(), std::round(platform->y()));
+                EXPECT_TRUE(onWholePixels(*platform, false)) << "platform at " << platform->y();
+            }
+            for (auto& heart : g.powerups) EXPECT_TRUE(onWholePixels(*heart, false)) << "heart at " << heart->y();
+        }
+        EXPECT_GT(g.currentY, 500);
+    }
+}

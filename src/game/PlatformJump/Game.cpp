@@ -13,7 +13,17 @@
 namespace game {
 
 namespace {
+// Clouds come in sizes this many percent apart.
+constexpr double kCloudScaleStep = 10;
+
 std::shared_ptr<rt::Clip> make(const char* symbol) { return rt::library().create(symbol); }
+
+// Where a point of the stage lands on the device screen, in device pixels.
+rt::Point onDevice(rt::Point global) {
+    const auto& stage = rt::stage();
+    return {stage.deviceOffsetX() + global.x * stage.deviceScale(),
+            stage.deviceOffsetY() + global.y * stage.deviceScale()};
+}
 
 template <class T = rt::DisplayObject>
 std::shared_ptr<T> inside(const std::shared_ptr<rt::Clip>& clip, const std::string& name) {
@@ -78,9 +88,10 @@ void Game::setUp() {
         auto cloud = make("Cloud");
         cloud->setX(rand(0, gameWidth));
         cloud->setY(rand(0, gameHeight));
-        cloud->setScale(rand(cloudMinScale, cloudMaxScale) / 100);
+        cloud->setScale(cloudScale());
         cloud->setNumber("velocity", std::trunc(rand(cloudMinSpeed, cloudMaxSpeed)));
         cloudLayer->addChild(cloud);
+        onDevicePixels(*cloud);
         clouds.push_back(cloud);
     }
     int platformCount = int(std::ceil(double(gameHeight) / platformInterval)) + 1;
@@ -224,8 +235,44 @@ void Game::updateState() {
 void Game::placeCloud(rt::Clip& cloud) {
     // Clouds take the colours of the sky they drift in: day, sunset, night.
     cloud.gotoAndStop(score < duskScore ? 1 : score < nightScore ? 2 : 3);
-    cloud.setScale(rand(cloudMinScale, cloudMaxScale) / 100);
+    cloud.setScale(cloudScale());
     cloud.setNumber("velocity", std::trunc(rand(cloudMinSpeed, cloudMaxSpeed)));
+}
+
+double Game::cloudScale() const {
+    // A few sizes, each shared by every cloud of that size and colour: a cloud coming
+    // back at a new size shows a picture made already instead of a new one.
+    double scale = rand(cloudMinScale, cloudMaxScale);
+    return std::clamp(std::round(scale / kCloudScaleStep) * kCloudScaleStep, double(cloudMinScale),
+                      double(cloudMaxScale)) /
+           100;
+}
+
+void Game::onDevicePixels(rt::DisplayObject& object) const {
+    // Drifting by whole device pixels, a cloud's picture is copied, never filtered
+    // between pixels, and it shares its picture with the clouds of its size.
+    if (!rt::Runtime::exists() || rt::stage().deviceScale() <= 0 || !object.parent()) return;
+    const auto* parent = object.parent();
+    double scale = rt::stage().deviceScale() * parent->globalMatrix().a;
+    if (scale <= 0) return;
+    rt::Point at = onDevice(parent->localToGlobal({object.x(), object.y()}));
+    object.setX(object.x() + (std::round(at.x) - at.x) / scale);
+    object.setY(object.y() + (std::round(at.y) - at.y) / scale);
+}
+
+void Game::alignScrolledLayers() {
+    // Every platform, heart and landing puff lies a whole number of units above the
+    // ground line, and they all scroll together: moving their layers by the part of a
+    // device pixel the ground line is off puts all of them on whole pixels, so their
+    // pictures are copied as they scroll instead of filtered, without touching where
+    // the game itself keeps them.
+    if (!rt::Runtime::exists() || rt::stage().deviceScale() <= 0) return;
+    double scale = rt::stage().deviceScale() * globalMatrix().d;
+    if (scale <= 0) return;
+    double line = onDevice(localToGlobal({0, double(gameHeight - actualGroundHeight + currentY)})).y;
+    double off = (std::round(line) - line) / scale;
+    if (platformLayer) platformLayer->setY(off);
+    if (effectLayer) effectLayer->setY(off);
 }
 
 void Game::moveObjectsInit() {
@@ -233,6 +280,7 @@ void Game::moveObjectsInit() {
         cloud->setX(rand(0, gameWidth));
         cloud->setY(rand(0, gameHeight));
         placeCloud(*cloud);
+        onDevicePixels(*cloud);
     }
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         platforms[i]->setY(gameHeight - actualGroundHeight - platformInterval * int(i + 1));
@@ -257,6 +305,7 @@ void Game::scrollTo(int target) {
             placeCloud(*cloud);
             cloud->setY(-cloud->height());
         }
+        onDevicePixels(*cloud);
     }
     topPlatformY += delta;
     for (auto& platform : platforms) {
@@ -279,6 +328,7 @@ void Game::scrollTo(int target) {
     }
     for (auto& effect : effects) effect->setY(effect->y() + delta);
     currentY = target;
+    alignScrolledLayers();
 }
 
 void Game::tick() {
@@ -369,6 +419,7 @@ void Game::tick() {
             placeCloud(*cloud);
             cloud->setX(cloud->width() + gameWidth);
         }
+        onDevicePixels(*cloud);
     }
     for (int i = int(effects.size()) - 1; i >= 0; --i) {
         if (effects[i]->currentFrame() == effects[i]->totalFrames()) {
@@ -434,7 +485,10 @@ void Game::addTrailElem() {
     trail->setMouseEnabled(false);
     trail->setMouseChildren(false);
     trail->setPosition(fairy->x(), fairy->y());
-    trail->setRotation(fairy->rotation());
+    // Her turn to the nearest degree, which no one can tell from her own: every trail
+    // image then grows through the same sizes at one of a few turns, and the pictures
+    // made of the first serve all that follow at that turn.
+    trail->setRotation(std::round(fairy->rotation()));
     trail->setAlpha(0);
     trail->setScale(0);
     addChild(trail);

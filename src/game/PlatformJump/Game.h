@@ -81,6 +81,9 @@ private:
     void showHeight();
     void settleSky(int phase);
     double pointerX() const;
+    double cloudScale() const;
+    void onDevicePixels(rt::DisplayObject& object) const;
+    void alignScrolledLayers();
     double rand(int min, int max) const;
 
     std::unique_ptr<physics_collision> physics_;

@@ -159,6 +159,20 @@ void RasterCache::dropSprites(std::uint64_t olderThan) {
     }
 }
 
+void RasterCache::dropOldestSprites(std::size_t fitIn) {
+    std::vector<decltype(sprites_)::iterator> unused;
+    for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+        if (it->second.lastUsed != frame_) unused.push_back(it);
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : unused) {
+        if (spriteBytes_ <= fitIn) break;
+        cairo_surface_destroy(it->second.surface);
+        spriteBytes_ -= it->second.bytes;
+        sprites_.erase(it);
+    }
+}
+
 bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth,
                               const Matrix& m, double alpha) {
     int w = bitmap->width(), h = bitmap->height();
@@ -216,9 +230,12 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
     cairo_restore(cr);
     // Turning art is always drawn from the nearest made turn; drawing it again
     // would draw it alike, so it is not softened in the sense of approximate().
-    // Over their share of the budget, sprite pictures go unless this frame used them.
-    if (spriteBytes_ > byteBudget_ / 4) dropSprites(std::uint64_t(keepFrames_) / 2);
-    if (spriteBytes_ > byteBudget_ / 4) dropSprites(0);
+    // Over their share of the budget, sprite pictures go least recently used first,
+    // never one this frame used: a figure swaying to and fro comes back through the
+    // turns it showed last, which are then still there. The share is half the budget:
+    // a fluttering figure on a big phone shows some ten pictures at each of a score of
+    // turns, and a share that holds fewer makes them all again at every sway.
+    if (spriteBytes_ > byteBudget_ / 2) dropOldestSprites(byteBudget_ / 2);
     return true;
 }
 

@@ -140,6 +140,7 @@ private:
     std::unordered_map<SpriteKey, Sprite, SpriteHash> sprites_;
     std::size_t spriteBytes_ = 0;
     void dropSprites(std::uint64_t olderThan);  // frames since last use
+    void dropOldestSprites(std::size_t fitIn);  // down to `fitIn` bytes, sparing this frame's
 
     struct Step;
     struct StepKey {
