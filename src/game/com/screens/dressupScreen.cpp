@@ -96,6 +96,14 @@ void dressupScreen::layOut() {
         if (auto o = childByName(name)) o->setY(o->y() + dy);
     for (const char* name : {"bgSlider", "mymask", "mySlider"})
         if (auto o = childByName(name)) o->setX(o->x() + dx);
+    // Where the screen is wider than the stage, the category rows start at its left edge
+    // rather than leaving the bar bare there; they still end at its right edge.
+    if (Repository::wr > Repository::STAGE_WIDTH)
+        for (const char* name : {"makeupButtonsHolder", "dressupButtonsHolder"})
+            if (auto row = child<CustomSliderHorizontal>(name)) {
+                row->leftLimit = row->x() - dx;
+                row->setX(row->leftLimit);
+            }
 }
 
 void dressupScreen::listenToRow() {
