@@ -269,7 +269,12 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
     // spares a group.)
     if (alpha >= 1 && showsOneBitmap(o)) return false;
     std::uint64_t key = 0x51ED;
-    if (!subtreeKey(o, key)) return false;
+    if (!subtreeKey(o, key)) {
+        // Pieces masked for a while that end as they began must not make the
+        // holder's look seem steady: its picture waits for two looks running.
+        pass.cache->forget(o);
+        return false;
+    }
     auto paint = [&](cairo_t* target) {
         cairo_matrix_t cm;
         cairo_get_matrix(target, &cm);
