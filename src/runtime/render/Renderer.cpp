@@ -405,7 +405,9 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
             clipToBox(cr, mask->localBounds(), maskAt);
         }
         clipToBox(cr, o.localBounds(), m);
-        if (mask && outlineOf(*mask, maskAt, outline)) {
+        // A bitmap, scaled and filtered under a clip of curves, costs more than
+        // through the group.
+        if (mask && o.kind() != DisplayKind::Bitmap && outlineOf(*mask, maskAt, outline)) {
             auto draw = [&] {
                 if (isContainer)
                     drawChildren(pass, o, m, mode);
