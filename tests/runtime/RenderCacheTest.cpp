@@ -148,6 +148,37 @@ TEST(RenderCache, AScreenSizedSubtreeIsMadeOverSeveralFramesAndStaysExact) {
     EXPECT_LE(s.frame(cache), 2);
 }
 
+// A holder seen once, then with a piece under a mask for a while, then back as it
+// was: looks frames apart are no proof that it rests, so its picture waits for a
+// second look running instead of being made at once, for nothing if the piece goes
+// under the mask again.
+TEST(RenderCache, AHolderBackFromMaskingWaitsForASecondLookBeforeItsPicture) {
+    Scene s;
+    auto holder = std::make_shared<Container>();
+    std::shared_ptr<Shape> pieces[2];
+    for (int i = 0; i < 2; ++i) {
+        pieces[i] = std::make_shared<Shape>();
+        pieces[i]->graphics().beginFill(0xFFB3D9 - i * 0x2040).drawEllipse(0, 0, 200, 120).endFill();
+        pieces[i]->setPosition(100 + i * 150, 300);
+        holder->addChild(pieces[i]);
+    }
+    auto bowl = std::make_shared<Shape>();
+    bowl->graphics().beginFill(0).drawRect(0, 0, 720, 380).endFill();
+    s.stage->addChild(holder);
+    s.stage->addChild(bowl);
+    RasterCache cache;
+    s.frame(cache);  // seen once
+    pieces[0]->setMask(bowl);
+    for (int f = 0; f < 3; ++f) EXPECT_LE(s.frame(cache), 2) << f;
+    auto before = cache.pictures();
+    pieces[0]->setMask(nullptr);
+    s.stage->removeChild(bowl.get());
+    EXPECT_LE(s.frame(cache), 2);
+    EXPECT_EQ(cache.pictures(), before) << "pictured on the first look back";
+    EXPECT_LE(s.frame(cache), 2);
+    EXPECT_GT(cache.pictures(), before) << "a holder at rest is pictured";
+}
+
 TEST(RenderCache, AHolderShowingOneBitmapIsDrawnAsTheBitmapWithNoPictureOfItsOwn) {
     // A screen-sized opaque backdrop at one bitmap pixel a screen pixel, in a holder
     // with hidden siblings (skies waiting for their turn): a picture of the holder,

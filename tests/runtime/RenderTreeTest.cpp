@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "RenderTestPixels.h"
 #include "RenderTestShapes.h"
@@ -87,6 +88,65 @@ TEST(RenderMasks, AnyKindOfObjectMasksWithItsDrawnCoverage) {
                 if (a > 8) ASSERT_TRUE(near(masked->getPixel32(x, y) | 0xFF000000, kRed, 3)) << k;
             }
         EXPECT_GT(covered, 100) << k;
+    }
+}
+
+// A mask of one outline clips what it masks as it is drawn rather than through
+// pictures of both: it must still show exactly its coverage, holes and all, over one
+// piece or a faded holder whose overlapping pieces never show through each other.
+TEST(RenderMasks, OneOutlineMasksLikeItsCoverageOverPiecesAndFadedHolders) {
+    auto ring = [] {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(0x000000).drawCircle(0, 0, 30).drawCircle(0, 0, 12).endFill();
+        return s;
+    };
+    auto heldRing = [&] {
+        auto holder = std::make_shared<Container>();
+        holder->addChild(ring())->setPosition(8, -4);
+        return holder;
+    };
+    auto piece = [] { return std::static_pointer_cast<DisplayObject>(box(0, 0, 100, 100, 0xFF0000)); };
+    auto fadedPair = [] {
+        auto holder = std::make_shared<Container>();
+        holder->addChild(box(0, 0, 70, 100, 0xFF0000));
+        holder->addChild(box(30, 0, 70, 100, 0xFF0000));
+        holder->setAlpha(0.5);
+        return std::static_pointer_cast<DisplayObject>(holder);
+    };
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<DisplayObject>()> mask, content;
+        double alpha;
+        int holeX;  // where the ring's hole lies
+    };
+    auto fadedPiece = [&] {
+        auto p = piece();
+        p->setAlpha(0.5);
+        return p;
+    };
+    std::vector<Case> cases = {{"ring over a faded piece", ring, fadedPiece, 0.5, 45},
+                               {"ring over a piece", ring, piece, 1, 45},
+                               {"held ring over a piece", heldRing, piece, 1, 53},
+                               {"ring over a faded pair", ring, fadedPair, 0.5, 45},
+                               {"held ring over a faded pair", heldRing, fadedPair, 0.5, 53}};
+    for (const auto& c : cases) {
+        auto mask = c.mask();
+        mask->setPosition(45, 50);
+        auto root = std::make_shared<Container>();
+        root->addChild(c.content())->setMask(mask);
+        root->addChild(mask);
+        auto masked = drawn(*root);
+        auto alone = std::make_shared<BitmapData>(100, 100, true, 0);
+        alone->draw(*mask, mask->localMatrix());
+        int covered = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                double a = (alone->getPixel32(x, y) >> 24) * c.alpha;
+                covered += a > 0;
+                ASSERT_NEAR(double(masked->getPixel32(x, y) >> 24), a, 3) << c.name << " at " << x << "," << y;
+            }
+        EXPECT_GT(covered, 1000) << c.name;
+        EXPECT_EQ(masked->getPixel32(c.holeX, 46), kClear) << c.name << ": the hole shows";
     }
 }
 

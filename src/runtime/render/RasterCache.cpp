@@ -492,6 +492,13 @@ void RasterCache::beginFrame() {
         it = it->second.frame + 1 < frame_ ? looks_.erase(it) : std::next(it);
 }
 
+void RasterCache::forget(const DisplayObject& object, int slot) {
+    auto it = entries_.find({&object, slot});
+    if (it == entries_.end() || it->second.surface) return;
+    release(it->second);
+    it->second.seen = false;
+}
+
 bool RasterCache::steady(const DisplayObject& object, std::uint64_t look) {
     auto [it, added] = looks_.try_emplace(&object, Look{look, frame_});
     if (added) return false;

@@ -65,6 +65,10 @@ public:
     // draw it directly then.
     bool drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth, const Matrix& m,
                      double alpha);
+    // What `object` shows in `slot` has no look this frame (its pieces take part in
+    // masking): unless its picture is made already, its next look starts afresh
+    // instead of passing for steady beside the last one seen, frames ago.
+    void forget(const DisplayObject& object, int slot = 0);
     // Records how `object` looks this frame; true when it looked the same in the
     // previous frame. Runs of such siblings are worth keeping as one picture.
     bool steady(const DisplayObject& object, std::uint64_t look);

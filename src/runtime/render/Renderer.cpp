@@ -269,7 +269,12 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
     // spares a group.)
     if (alpha >= 1 && showsOneBitmap(o)) return false;
     std::uint64_t key = 0x51ED;
-    if (!subtreeKey(o, key)) return false;
+    if (!subtreeKey(o, key)) {
+        // Pieces masked for a while that end as they began must not make the
+        // holder's look seem steady: its picture waits for two looks running.
+        pass.cache->forget(o);
+        return false;
+    }
     auto paint = [&](cairo_t* target) {
         cairo_matrix_t cm;
         cairo_get_matrix(target, &cm);
@@ -285,6 +290,52 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
 // has no parent of its own.
 Matrix maskPlacement(const Pass& pass, const DisplayObject& mask, const Matrix& parentToTarget) {
     return mask.parent() ? pass.rootToTarget * mask.parent()->globalMatrix() : parentToTarget;
+}
+
+// A mask that is one filled outline (a shape, or a holder of just that shape): where
+// it lies, its coverage is that outline's, which clips the masked art as it is drawn,
+// with no picture of the art nor of the mask's coverage made for it every frame.
+struct Outline {
+    const Shape* shape = nullptr;
+    Stretch fill{0, 0, {}};
+    Matrix at;
+};
+
+bool outlineOf(const DisplayObject& mask, const Matrix& maskAt, Outline& out) {
+    const DisplayObject* o = &mask;
+    Matrix m = maskAt;
+    if (o->clipRect() || o->mask()) return false;
+    if (auto* c = dynamic_cast<const Container*>(o)) {
+        if (c->children().size() != 1) return false;
+        o = c->children().front().get();
+        if (!o->visible() || o->clipRect() || o->mask()) return false;
+        m = m * o->localMatrix();
+    }
+    if (o->kind() != DisplayKind::Shape || !m.invertible()) return false;
+    const auto& commands = static_cast<const Shape&>(*o).graphics().commands();
+    int fills = 0, lines = 0;
+    walkPaintedPaths(
+        commands,
+        [&](const Stretch& s, const Paint&) {
+            out.fill = s;
+            return ++fills > 1;
+        },
+        [&](const Stretch&, const LineStyle&) {
+            ++lines;
+            return true;
+        });
+    if (fills != 1 || lines != 0) return false;
+    out.shape = static_cast<const Shape*>(o);
+    out.at = m;
+    return true;
+}
+
+void clipToOutline(cairo_t* cr, const Outline& outline) {
+    setMatrix(cr, outline.at);
+    buildPath(cr, outline.shape->graphics().commands(), outline.fill.first, outline.fill.last, outline.fill.from);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_identity_matrix(cr);
+    cairo_clip(cr);
 }
 
 void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
@@ -347,12 +398,38 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
     } else {
         if (!saved) cairo_save(cr), saved = true;
         Matrix maskAt;
+        Outline outline;
         if (mask) {
             maskAt = maskPlacement(pass, *mask, parentToTarget) * mask->localMatrix();
             // Nothing shows outside the mask: keep every group to its box.
             clipToBox(cr, mask->localBounds(), maskAt);
         }
         clipToBox(cr, o.localBounds(), m);
+        // A bitmap, scaled and filtered under a clip of curves, costs more than
+        // through the group.
+        if (mask && o.kind() != DisplayKind::Bitmap && outlineOf(*mask, maskAt, outline)) {
+            auto draw = [&] {
+                if (isContainer)
+                    drawChildren(pass, o, m, mode);
+                else
+                    drawLeaf(pass, o, m, 1, mode);
+            };
+            if (alpha >= 1) {
+                // (A faded piece inside is clipped twice along the outline's edge
+                // pixels, a shade crisper there.)
+                clipToOutline(cr, outline);
+                draw();
+            } else {
+                // Faded as a whole, then clipped once.
+                cairo_push_group(cr);
+                draw();
+                cairo_pop_group_to_source(cr);
+                clipToOutline(cr, outline);
+                cairo_paint_with_alpha(cr, alpha);
+            }
+            cairo_restore(cr);
+            return;
+        }
         cairo_push_group(cr);
         if (isContainer)
             drawChildren(pass, o, m, mode);
