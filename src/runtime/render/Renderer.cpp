@@ -14,6 +14,7 @@
 #include "runtime/graphics/TextLayout.h"
 #include "runtime/render/CairoPaint.h"
 #include "runtime/render/ContentKeys.h"
+#include "runtime/render/OpaqueBlend.h"
 #include "runtime/render/RasterCache.h"
 
 namespace rt {
@@ -123,8 +124,17 @@ void paintLeaf(cairo_t* cr, const DisplayObject& o, Mode mode) {
         drawText(cr, static_cast<const Text&>(o), coverage);
 }
 
+bool isPlain(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+}
+
 void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
     if (!b.bitmapData()) return;
+    // An opaque backdrop fading in over another (a sky at dusk) covers the whole
+    // screen: blended pixel for pixel, it costs a fraction of the general paint.
+    if (alpha < 1 && !b.bitmapData()->transparent() && isPlain(m) &&
+        blendOpaqueImage(cr, b.bitmapData()->surface(), int(m.tx), int(m.ty), alpha))
+        return;
     setMatrix(cr, m);
     cairo_set_source_surface(cr, b.bitmapData()->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
@@ -144,8 +154,7 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         const auto& data = b.bitmapData();
         if (!data) return;
         // Drawn unscaled and unturned at a whole pixel, a bitmap is one quick copy already.
-        bool plain =
-            m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+        bool plain = isPlain(m);
         if (pass.cache && mode == Mode::Picture && !plain) {
             std::uint64_t key = mix(mix(reinterpret_cast<std::uintptr_t>(data.get()), data->revision()), b.smoothing());
             auto paint = [&](cairo_t* target) {
@@ -402,7 +411,7 @@ bool backdropCovers(const DisplayObject& root, const Matrix& rootToTarget, const
     }
     if (o->kind() != DisplayKind::Bitmap) return false;
     const auto& data = static_cast<const Bitmap&>(*o).bitmapData();
-    bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+    bool plain = isPlain(m);
     if (!data || data->transparent() || !plain) return false;
     return m.tx <= area.x && m.ty <= area.y && m.tx + data->width() >= area.x + area.width &&
            m.ty + data->height() >= area.y + area.height;
