@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace rt {
@@ -18,12 +18,45 @@ inline std::uint32_t div255(std::uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+#if defined(__x86_64__)
+// Eight pixels at a time where the processor can: the blend is the frame's largest
+// single pass, and twice as wide takes it from most of a frame's time to less than half.
+// (s * m + d * (255 - m)) / 255 in each of sixteen 16-bit lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i mixWide(__m256i s, __m256i d, __m256i take,
+                                                                      __m256i hold) {
+    __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, take), _mm256_mullo_epi16(d, hold)),
+                                 _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int blendWide(std::uint8_t* dst, const std::uint8_t* src, int count, unsigned m) {
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(int(0xFF000000u));
+    const __m256i take = _mm256_set1_epi16(short(m)), hold = _mm256_set1_epi16(short(255 - m));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i s = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i)), opaque);
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + 4 * i));
+        // Unpacking and packing both keep to each half, so the pixels come back in order.
+        __m256i lo = mixWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), take, hold);
+        __m256i hi = mixWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), take, hold);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool hasWide() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+#endif
+
 // One row: every channel becomes (s * m + d * (255 - m)) / 255, the source taken as
 // opaque whatever its unused byte holds.
 void blendRow(std::uint8_t* dst, const std::uint8_t* src, int count, unsigned m) {
     unsigned keep = 255 - m;
     int i = 0;
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+    if (hasWide()) i = blendWide(dst, src, count, m);
     const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
     const __m128i take = _mm_set1_epi16(short(m)), hold = _mm_set1_epi16(short(keep)), half = _mm_set1_epi16(128);
     auto mix = [&](__m128i s, __m128i d) {
