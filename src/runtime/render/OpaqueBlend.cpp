@@ -1,6 +1,7 @@
 #include "runtime/render/OpaqueBlend.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -29,13 +30,15 @@ __attribute__((target("avx2"), always_inline)) inline __m256i mixWide(__m256i s,
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-__attribute__((target("avx2"))) int blendWide(std::uint8_t* dst, const std::uint8_t* src, int count, unsigned m) {
+__attribute__((target("avx2"))) int blendWide(std::uint8_t* dst, const std::uint8_t* under, const std::uint8_t* src,
+                                              int count, unsigned m, std::uint32_t underFill) {
     const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(int(0xFF000000u));
     const __m256i take = _mm256_set1_epi16(short(m)), hold = _mm256_set1_epi16(short(255 - m));
+    const __m256i fill = _mm256_set1_epi32(int(underFill));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         __m256i s = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i)), opaque);
-        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + 4 * i));
+        __m256i d = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + 4 * i)), fill);
         // Unpacking and packing both keep to each half, so the pixels come back in order.
         __m256i lo = mixWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), take, hold);
         __m256i hi = mixWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), take, hold);
@@ -50,13 +53,16 @@ bool hasWide() {
 }
 #endif
 
-// One row: every channel becomes (s * m + d * (255 - m)) / 255, the source taken as
-// opaque whatever its unused byte holds.
-void blendRow(std::uint8_t* dst, const std::uint8_t* src, int count, unsigned m) {
+// One row: every channel becomes (s * m + d * (255 - m)) / 255, d from `under` (the
+// target itself, or an opaque image below it), the source taken as opaque whatever its
+// unused byte holds, and `under` too when `underFill` says so.
+void blendRow(std::uint8_t* dst, const std::uint8_t* under, const std::uint8_t* src, int count, unsigned m,
+              std::uint32_t underFill) {
     unsigned keep = 255 - m;
     int i = 0;
 #if defined(__x86_64__)
-    if (hasWide()) i = blendWide(dst, src, count, m);
+    if (hasWide()) i = blendWide(dst, under, src, count, m, underFill);
+    const __m128i fill = _mm_set1_epi32(int(underFill));
     const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
     const __m128i take = _mm_set1_epi16(short(m)), hold = _mm_set1_epi16(short(keep)), half = _mm_set1_epi16(128);
     auto mix = [&](__m128i s, __m128i d) {
@@ -65,7 +71,7 @@ void blendRow(std::uint8_t* dst, const std::uint8_t* src, int count, unsigned m)
     };
     for (; i + 4 <= count; i += 4) {
         __m128i s = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i)), opaque);
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 4 * i));
+        __m128i d = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(under + 4 * i)), fill);
         __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i), _mm_packus_epi16(lo, hi));
@@ -74,8 +80,9 @@ void blendRow(std::uint8_t* dst, const std::uint8_t* src, int count, unsigned m)
     for (; i < count; ++i) {
         std::uint32_t s, d;
         std::memcpy(&s, src + 4 * i, 4);
-        std::memcpy(&d, dst + 4 * i, 4);
+        std::memcpy(&d, under + 4 * i, 4);
         s |= 0xFF000000u;
+        d |= underFill;
         std::uint32_t out = 0;
         for (int shift = 0; shift < 32; shift += 8)
             out |= div255(((s >> shift) & 0xFF) * m + ((d >> shift) & 0xFF) * keep) << shift;
@@ -92,9 +99,15 @@ bool isImage(cairo_surface_t* s, bool opaqueOnly) {
 
 }  // namespace
 
-bool blendOpaqueImage(cairo_t* cr, cairo_surface_t* source, int x, int y, double alpha) {
+namespace {
+
+bool blend(cairo_t* cr, cairo_surface_t* under, cairo_surface_t* source, int x, int y, double alpha) {
     if (!(alpha > 0 && alpha < 1) || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return false;
     if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !isImage(source, true)) return false;
+    if (under &&
+        (!isImage(under, true) || cairo_image_surface_get_width(under) != cairo_image_surface_get_width(source) ||
+         cairo_image_surface_get_height(under) != cairo_image_surface_get_height(source)))
+        return false;
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (!isImage(target, false)) return false;
 
@@ -123,7 +136,9 @@ bool blendOpaqueImage(cairo_t* cr, cairo_surface_t* source, int x, int y, double
     int ox = int(offsetX), oy = int(offsetY);
     cairo_surface_flush(target);
     cairo_surface_flush(source);
+    if (under) cairo_surface_flush(under);
     std::uint8_t* to = cairo_image_surface_get_data(target);
+    const std::uint8_t* below = under ? cairo_image_surface_get_data(under) : nullptr;
     const std::uint8_t* from = cairo_image_surface_get_data(source);
     int toStride = cairo_image_surface_get_stride(target), fromStride = cairo_image_surface_get_stride(source);
     int toW = cairo_image_surface_get_width(target), toH = cairo_image_surface_get_height(target);
@@ -135,13 +150,28 @@ bool blendOpaqueImage(cairo_t* cr, cairo_surface_t* source, int x, int y, double
         int right = std::min({int(r.x + r.width) + ox, x + ox + w, toW});
         int bottom = std::min({int(r.y + r.height) + oy, y + oy + h, toH});
         if (right <= left || bottom <= top) continue;
-        for (int row = top; row < bottom; ++row)
-            blendRow(to + row * toStride + 4 * left, from + (row - y - oy) * fromStride + 4 * (left - x - ox),
-                     right - left, m);
+        for (int row = top; row < bottom; ++row) {
+            std::uint8_t* dst = to + row * toStride + 4 * left;
+            std::ptrdiff_t at = std::ptrdiff_t(row - y - oy) * fromStride + 4 * (left - x - ox);
+            if (below)
+                blendRow(dst, below + at, from + at, right - left, m, 0xFF000000u);
+            else
+                blendRow(dst, dst, from + at, right - left, m, 0);
+        }
         cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
     }
     cairo_rectangle_list_destroy(clip);
     return true;
+}
+
+}  // namespace
+
+bool blendOpaqueImage(cairo_t* cr, cairo_surface_t* source, int x, int y, double alpha) {
+    return blend(cr, nullptr, source, x, y, alpha);
+}
+
+bool blendOpaqueImages(cairo_t* cr, cairo_surface_t* under, cairo_surface_t* over, int x, int y, double alpha) {
+    return blend(cr, under, over, x, y, alpha);
 }
 
 }  // namespace rt

@@ -13,4 +13,10 @@ namespace rt {
 // operator other than over, a source with an alpha channel.
 bool blendOpaqueImage(cairo_t* cr, cairo_surface_t* source, int x, int y, double alpha);
 
+// The same for `over` at `alpha` over `under`, an opaque image of the same size in the
+// same place, as painting one then the other would: the target is only written, so a
+// backdrop fading into the next costs one pass instead of a copy and a blend. (The
+// target's pixels there are replaced, as `under` would have replaced them.)
+bool blendOpaqueImages(cairo_t* cr, cairo_surface_t* under, cairo_surface_t* over, int x, int y, double alpha);
+
 }  // namespace rt

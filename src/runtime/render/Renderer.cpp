@@ -268,6 +268,27 @@ bool showsOneBitmap(const DisplayObject& o) {
     return shown && shown->kind() == DisplayKind::Bitmap && !shown->mask() && !shown->clipRect();
 }
 
+// A holder showing just two opaque bitmaps of one size laid pixel for pixel on each
+// other, the upper fading (one backdrop turning into the next), draws both in one pass.
+bool drawFadingPair(const Pass& pass, const DisplayObject& o, const Matrix& m) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return false;
+    const Bitmap* shown[2] = {nullptr, nullptr};
+    int count = 0;
+    for (const auto& child : c->children()) {
+        if (!child->visible() || child->isMask() || child->alpha() <= 0) continue;
+        if (count == 2 || child->kind() != DisplayKind::Bitmap || child->mask() || child->clipRect()) return false;
+        shown[count++] = static_cast<const Bitmap*>(child.get());
+    }
+    if (count != 2 || shown[0]->alpha() < 1 || shown[1]->alpha() >= 1) return false;
+    const auto &under = shown[0]->bitmapData(), &over = shown[1]->bitmapData();
+    if (!under || !over || under->transparent() || over->transparent()) return false;
+    Matrix at = m * shown[0]->localMatrix();
+    Matrix overAt = m * shown[1]->localMatrix();
+    if (!isPlain(at) || !isPlain(overAt) || at.tx != overAt.tx || at.ty != overAt.ty) return false;
+    return blendOpaqueImages(pass.cr, under->surface(), over->surface(), int(at.tx), int(at.ty), shown[1]->alpha());
+}
+
 // A container whose whole subtree looks the same frame after frame is kept as one
 // picture: one blit instead of one per piece, overlaps composited once.
 bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
@@ -349,6 +370,8 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
 
     if (!mask && !isContainer) {
         drawLeaf(pass, o, m, alpha, mode);
+    } else if (!mask && alpha >= 1 && mode == Mode::Picture && drawFadingPair(pass, o, m)) {
+        // both backdrops drawn in one pass
     } else if (!mask && drawCachedSubtree(pass, o, m, alpha, mode)) {
         // drawn from its picture of the whole subtree
     } else if (!mask && alpha >= 1) {
