@@ -453,15 +453,18 @@ void Game::showHeight() {
     settleSky(phase - 1);
     skyPhase_ = phase;
     auto coming = phase == 1 ? skyDusk_ : skyNight_;
+    // It fades in right over the sky it replaces, with nothing between them: the two
+    // are then blended into the screen in one pass, where a copy of the old sky with
+    // the new one blended over it would go over every pixel twice.
+    if (auto sky = child<rt::Clip>("bg1")) sky->addChild(coming);
     coming->setVisible(true);
     skyFade_ = rt::tweens().to(coming, skyFadeSeconds, {{"alpha", 1}}, [this, phase] { settleSky(phase); });
 }
 
 void Game::settleSky(int phase) {
     // The sky of `phase` rests in the background clip, over the earlier ones, which are
-    // wholly covered and so not drawn. The later ones wait, clear, at the bottom of the
-    // cloud layer, which changes every frame anyway: one fading in there leaves the
-    // background's picture whole under it.
+    // wholly covered and so not drawn. The later ones wait, clear and hidden, at the
+    // bottom of the cloud layer, out of the background's way.
     auto sky = child<rt::Clip>("bg1");
     if (!sky || !cloudLayer) return;
     const std::shared_ptr<rt::DisplayObject> layers[] = {skyDay_, skyDusk_, skyNight_};

@@ -14,6 +14,7 @@
 #include "runtime/graphics/TextLayout.h"
 #include "runtime/render/CairoPaint.h"
 #include "runtime/render/ContentKeys.h"
+#include "runtime/render/OpaqueBlend.h"
 #include "runtime/render/RasterCache.h"
 
 namespace rt {
@@ -123,8 +124,17 @@ void paintLeaf(cairo_t* cr, const DisplayObject& o, Mode mode) {
         drawText(cr, static_cast<const Text&>(o), coverage);
 }
 
+bool isPlain(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+}
+
 void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
     if (!b.bitmapData()) return;
+    // An opaque backdrop fading in over another (a sky at dusk) covers the whole
+    // screen: blended pixel for pixel, it costs a fraction of the general paint.
+    if (alpha < 1 && !b.bitmapData()->transparent() && isPlain(m) &&
+        blendOpaqueImage(cr, b.bitmapData()->surface(), int(m.tx), int(m.ty), alpha))
+        return;
     setMatrix(cr, m);
     cairo_set_source_surface(cr, b.bitmapData()->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
@@ -144,8 +154,7 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         const auto& data = b.bitmapData();
         if (!data) return;
         // Drawn unscaled and unturned at a whole pixel, a bitmap is one quick copy already.
-        bool plain =
-            m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+        bool plain = isPlain(m);
         if (pass.cache && mode == Mode::Picture && !plain) {
             std::uint64_t key = mix(mix(reinterpret_cast<std::uintptr_t>(data.get()), data->revision()), b.smoothing());
             auto paint = [&](cairo_t* target) {
@@ -257,6 +266,27 @@ bool showsOneBitmap(const DisplayObject& o) {
         shown = child.get();
     }
     return shown && shown->kind() == DisplayKind::Bitmap && !shown->mask() && !shown->clipRect();
+}
+
+// A holder showing just two opaque bitmaps of one size laid pixel for pixel on each
+// other, the upper fading (one backdrop turning into the next), draws both in one pass.
+bool drawFadingPair(const Pass& pass, const DisplayObject& o, const Matrix& m) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return false;
+    const Bitmap* shown[2] = {nullptr, nullptr};
+    int count = 0;
+    for (const auto& child : c->children()) {
+        if (!child->visible() || child->isMask() || child->alpha() <= 0) continue;
+        if (count == 2 || child->kind() != DisplayKind::Bitmap || child->mask() || child->clipRect()) return false;
+        shown[count++] = static_cast<const Bitmap*>(child.get());
+    }
+    if (count != 2 || shown[0]->alpha() < 1 || shown[1]->alpha() >= 1) return false;
+    const auto &under = shown[0]->bitmapData(), &over = shown[1]->bitmapData();
+    if (!under || !over || under->transparent() || over->transparent()) return false;
+    Matrix at = m * shown[0]->localMatrix();
+    Matrix overAt = m * shown[1]->localMatrix();
+    if (!isPlain(at) || !isPlain(overAt) || at.tx != overAt.tx || at.ty != overAt.ty) return false;
+    return blendOpaqueImages(pass.cr, under->surface(), over->surface(), int(at.tx), int(at.ty), shown[1]->alpha());
 }
 
 // A container whose whole subtree looks the same frame after frame is kept as one
@@ -391,6 +421,8 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
 
     if (!mask && !isContainer) {
         drawLeaf(pass, o, m, alpha, mode);
+    } else if (!mask && alpha >= 1 && mode == Mode::Picture && drawFadingPair(pass, o, m)) {
+        // both backdrops drawn in one pass
     } else if (!mask && drawCachedSubtree(pass, o, m, alpha, mode)) {
         // drawn from its picture of the whole subtree
     } else if (!mask && alpha >= 1) {
@@ -479,7 +511,7 @@ bool backdropCovers(const DisplayObject& root, const Matrix& rootToTarget, const
     }
     if (o->kind() != DisplayKind::Bitmap) return false;
     const auto& data = static_cast<const Bitmap&>(*o).bitmapData();
-    bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+    bool plain = isPlain(m);
     if (!data || data->transparent() || !plain) return false;
     return m.tx <= area.x && m.ty <= area.y && m.tx + data->width() >= area.x + area.width &&
            m.ty + data->height() >= area.y + area.height;
