@@ -163,6 +163,16 @@ TEST_F(SavedNoticeTest, ShowsOnTopThenFadesAndGoesAfterFourSeconds) {
     EXPECT_TRUE(notice->finished());
 }
 
+// The notice rests for seconds over a screen that goes on moving: it is handed to the
+// drawing to be made into pictures in its first frame, not over the frames after it.
+TEST_F(SavedNoticeTest, IsMadeReadyForItsFirstFrame) {
+    t.runtime().takeDrawingsToPrepare();
+    auto notice = game::showPictureSaved(*screen);
+    auto asked = t.runtime().takeDrawingsToPrepare();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().lock(), notice->clip());
+}
+
 TEST_F(SavedNoticeTest, TwoSavesInARowShowTwoNoticesEachGoingOnItsOwnTime) {
     auto first = game::showPictureSaved(*screen);
     t.frames(30);
