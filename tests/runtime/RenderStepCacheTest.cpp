@@ -90,6 +90,26 @@ TEST(RenderStepCache, FlappingWingsShareSteppedPicturesAndSharpenAtRest) {
     EXPECT_LE(pixels::largestDifference(s.cached, s.direct), 2);
 }
 
+// Wings big enough that the steps of one beat take more than a quarter of the budget
+// (a close-up's wings filling half a phone's screen) keep all of them: no beat pushes
+// out a step the next one needs, so none is made twice.
+TEST(RenderStepCache, BigWingsKeepEveryStepOfTheirBeat) {
+    auto run = [](std::size_t budget, int frames) {
+        Scene s;
+        auto w = s.wings(360, 640);
+        w->setScale(2.5);
+        RasterCache cache(budget);
+        for (int f = 0; f < frames; ++f) w->setScaleX(2.5 * flap(f)), s.frame(cache);
+        return std::pair{cache.stepsMade(), cache.stepBytes()};
+    };
+    auto [oneBeat, bytes] = run(std::size_t(256) << 20, 30);
+    ASSERT_GT(oneBeat, 1u);
+    const std::size_t budget = bytes * 7 / 2;  // the beat's steps: over a quarter of it
+    auto [threeBeats, kept] = run(budget, 90);
+    EXPECT_EQ(threeBeats, oneBeat) << "the later beats draw from the first one's pictures";
+    EXPECT_EQ(kept, bytes);
+}
+
 // Wings flap sideways only: their height is drawn exactly, at its own sub-pixel
 // place, so horizontal edges stay as crisp as the drawing's.
 TEST(RenderStepCache, AnAxisThatKeepsItsScaleIsNotResampled) {
@@ -132,7 +152,7 @@ TEST(RenderStepCache, ALongTweenStaysWithinItsShareOfTheBudget) {
     for (int f = 0; f < 90; ++f) {
         w->setScale(0.2 * std::pow(1.04, f));
         s.frame(cache);
-        EXPECT_LE(cache.stepBytes(), budget / 4) << f;
+        EXPECT_LE(cache.stepBytes(), budget / 3) << f;
         EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << f;
     }
     EXPECT_GT(cache.stepsMade(), 3u);

@@ -108,6 +108,11 @@ constexpr double kBusyStandInScale = 1.5;
 // so a repeating motion bigger than the budget keeps part of its steps instead of
 // making every one again.
 constexpr std::uint64_t kStepRecent = 15;
+// A third of the budget may go to step pictures. Big wings beating across a close-up
+// need four steps, each half a phone's screen or more, for one beat; with less room,
+// each beat would push out a step the next one needs, and remaking it costs a frame
+// several times over.
+constexpr std::size_t kStepShare = 3;
 
 // A linear transform as a turn times [sx k; 0 sy]; sy is negative when flipped.
 struct Shear {
@@ -296,7 +301,7 @@ bool RasterCache::drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha,
 }
 
 bool RasterCache::roomForStep(std::size_t bytes) {
-    const std::size_t budget = byteBudget_ / 4;
+    const std::size_t budget = byteBudget_ / kStepShare;
     if (bytes > budget / 2) return false;
     // Pictures an entry still holds as its last count until it lets go.
     while (stepBytes_ + bytes > budget) {
