@@ -2,10 +2,14 @@
 // name, confirming or going back, and the analytics event on leaving.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "art/Art.h"
 #include "art/PlayerSelectArt.h"
 #include "com/data/Repository.h"
 #include "com/screens/playerSelectScreen.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
 #include "support/GameSession.h"
 
 using game::Repository;
@@ -152,6 +156,47 @@ TEST(PlayerSelectArt, TheGladeFillsTheSpareRoom) {
     EXPECT_LE(r.top(), -700);
     EXPECT_GE(r.right(), 1320);
     EXPECT_GE(r.bottom(), 1980);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::shared_ptr<rt::Bitmap>> shownPictures(const rt::Container& button) {
+    std::vector<std::shared_ptr<rt::Bitmap>> out;
+    for (const auto& child : button.children())
+        if (auto b = std::dynamic_pointer_cast<rt::Bitmap>(child); b && b->visible()) out.push_back(b);
+    return out;
+}
+
+// While she moves she is shown by one picture of her figure, which must cover the whole
+// figure and, in front, fall on whole device pixels (unsoftened); back in the row she is
+// her vectors again.
+TEST_F(PlayerSelect, AMovingFairyIsOnePictureOfHerFigure) {
+    auto button = std::dynamic_pointer_cast<rt::Container>(fairy(2));
+    auto figure = button->child<rt::Container>("figure");
+    game.tap("pers2Btn");
+    game.frames(4);
+    EXPECT_FALSE(figure->visible());
+    EXPECT_EQ(shownPictures(*button).size(), 1u);
+    game.frames(20);
+    auto shown = shownPictures(*button);
+    ASSERT_EQ(shown.size(), 1u);
+    rt::Rect drawn = figure->bounds(button.get()), pictured = shown[0]->bounds(button.get());
+    EXPECT_LE(pictured.x, drawn.x);
+    EXPECT_LE(pictured.y, drawn.y);
+    EXPECT_GE(pictured.right(), drawn.right());
+    EXPECT_GE(pictured.bottom(), drawn.bottom());
+    rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+    EXPECT_NEAR(toDevice.a, 1, 1e-9);
+    EXPECT_NEAR(toDevice.d, 1, 1e-9);
+    EXPECT_NEAR(toDevice.tx, std::round(toDevice.tx), 1e-6);
+    EXPECT_NEAR(toDevice.ty, std::round(toDevice.ty), 1e-6);
+    game.tap("closeBtn");
+    game.frames(20);
+    EXPECT_TRUE(figure->visible());
+    EXPECT_TRUE(shownPictures(*button).empty());
+    EXPECT_DOUBLE_EQ(button->scaleX(), 0.62);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "com/screens/playerSelectScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "art/SymbolNames.h"
 #include "com/data/GameStates.h"
 #include "com/data/Repository.h"
+#include "com/screens/playerSelectPortrait.h"
 #include "com/utils/FigureComposer.h"
 #include "com/utils/WingFlap.h"
 #include "runtime/Runtime.h"
@@ -49,6 +52,67 @@ void playerSelectScreen::setUp() {
         button->setNumber("iscaleY", button->scaleY());
     }
     taps_ = on(rt::events::Click, [this](rt::Event& e) { onTap(e); });
+    portraitsDue_ = rt::onEnterFrame([this] { makeNextPortrait(); });
+}
+
+void playerSelectScreen::makeNextPortrait() {
+    for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n) {
+        auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+        auto button = fairy(n);
+        auto figure = button ? button->child<rt::Clip>(art::select::Figure) : nullptr;
+        if (!figure || (portraits.front && portraits.between)) continue;
+        // Pictured at the device pixels she covers in front, placed on whole pixels there.
+        rt::Matrix toDevice = rt::stage().deviceMatrix() * globalMatrix();
+        double perUnit = std::hypot(toDevice.a, toDevice.b);
+        if (!portraits.front) {
+            const auto& front = FrontPositions[static_cast<std::size_t>(n - 1)];
+            rt::Point at = toDevice.apply({front[0], front[1]});
+            portraits.front = portraitOf(*figure, perUnit, at.x - std::floor(at.x), at.y - std::floor(at.y));
+        } else {
+            portraits.between = portraitOf(*figure, perUnit * betweenScale(n));
+        }
+        return;  // one a frame
+    }
+    portraitsDue_.reset();
+}
+
+// Halfway, as scales go, between the row and the front: each picture then shrinks by
+// the same most.
+double playerSelectScreen::betweenScale(int n) const {
+    auto button = fairy(n);
+    double rest = button ? std::abs(button->number("iscaleX", 1)) : 1;
+    return std::sqrt(std::clamp(rest, 0.01, 1.0));
+}
+
+// The pictures stand in for her figure while she moves; at rest in the row she is her
+// vectors again, drawn exactly at her own size.
+void playerSelectScreen::showPortrait(int n, bool shown) {
+    auto button = fairy(n);
+    auto figure = button ? button->child<rt::Clip>(art::select::Figure) : nullptr;
+    if (!figure) return;
+    auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+    while (shown && !(portraits.front && portraits.between) && portraitsDue_.active())
+        makeNextPortrait();  // tapped early
+    if (!portraits.front || !portraits.between) return;
+    for (const auto& portrait : {portraits.between, portraits.front}) {
+        bool showing = portrait->parent() != nullptr;
+        if (shown && !showing) button->addChildAt(portrait, button->childIndex(figure.get()) + 1);
+        if (!shown && showing) button->removeChild(portrait.get());
+    }
+    figure->setVisible(!shown);
+    if (shown && !portraitsPicked_.active()) portraitsPicked_ = rt::onEnterFrame([this] { pickPortraits(); });
+    pickPortraits();
+}
+
+void playerSelectScreen::pickPortraits() {
+    for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n) {
+        const auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+        auto button = fairy(n);
+        if (!button || !portraits.front || !portraits.between) continue;
+        bool nearFront = std::abs(button->scaleX()) >= betweenScale(n);
+        portraits.front->setVisible(nearFront);
+        portraits.between->setVisible(!nearFront);
+    }
 }
 
 // Each fairy wears what her record says, so the row shows the looks made in the wardrobe.
@@ -86,6 +150,7 @@ void playerSelectScreen::onTap(rt::Event& e) {
 }
 
 void playerSelectScreen::bringForward(int n) {
+    moves_.clear();  // a put-back cut short leaves her picture standing in
     for (int other = 1; other <= Repository::NUMBER_OF_PERS; ++other)
         if (auto button = fairy(other)) button->setMouseEnabled(false);
     for (int other = 1; other <= Repository::NUMBER_OF_PERS; ++other)
@@ -93,6 +158,7 @@ void playerSelectScreen::bringForward(int n) {
             if (auto button = fairy(other)) rt::tweens().to(button, MoveSeconds, {{"alpha", 0}});
     if (auto button = fairy(n)) {
         const auto& front = FrontPositions[static_cast<std::size_t>(n - 1)];
+        showPortrait(n, true);
         rt::tweens().to(button, MoveSeconds, {{"x", front[0]}, {"y", front[1]}, {"scaleX", 1}, {"scaleY", 1}});
     }
     if (!panel_) return;
@@ -109,15 +175,17 @@ void playerSelectScreen::hidePanel() {
 }
 
 void playerSelectScreen::putAllBack() {
+    moves_.clear();
     for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n) {
         auto button = fairy(n);
         if (!button) continue;
-        rt::tweens().to(button, MoveSeconds,
-                        {{"x", button->number("ix")},
-                         {"y", button->number("iy")},
-                         {"scaleX", button->number("iscaleX", 1)},
-                         {"scaleY", button->number("iscaleY", 1)},
-                         {"alpha", 1}});
+        moves_ += rt::tweens().to(button, MoveSeconds,
+                                  {{"x", button->number("ix")},
+                                   {"y", button->number("iy")},
+                                   {"scaleX", button->number("iscaleX", 1)},
+                                   {"scaleY", button->number("iscaleY", 1)},
+                                   {"alpha", 1}},
+                                  [this, n] { showPortrait(n, false); });
         button->setMouseEnabled(true);
     }
 }

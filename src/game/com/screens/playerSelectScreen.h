@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/display/Bitmap.h"
+
 #include "com/screens/GameScreen.h"
 #include "com/sounds/VoiceCycle.h"
 
@@ -35,6 +37,10 @@ private:
     void dressFairies();
     void onClosed();
     std::shared_ptr<rt::Clip> fairy(int n) const;
+    void makeNextPortrait();
+    void showPortrait(int fairy, bool shown);
+    void pickPortraits();
+    double betweenScale(int fairy) const;
 
     ScreenRoutes routes_;
     VoiceCycle voices_{"genericsound"};
@@ -42,6 +48,17 @@ private:
     rt::Handle taps_;
     rt::Handle panelHidden_;
     rt::Handles flaps_;
+    // Each fairy's figure pictured at her size in front and at a size between the row
+    // and the front, made one a frame while the row rests: her move to the front and
+    // back shrinks the nearer larger one, by never more than a plain smooth blit takes
+    // (a stronger shrink is filtered at several times the cost).
+    struct Portraits {
+        std::shared_ptr<rt::Bitmap> front, between;
+    };
+    std::array<Portraits, 3> portraits_;
+    rt::Handle portraitsDue_;
+    rt::Handle portraitsPicked_;
+    rt::Handles moves_;
     bool leaving_ = false;
 };
 
