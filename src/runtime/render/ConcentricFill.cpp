@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "runtime/render/PixelClip.h"
+
 namespace rt {
 
 namespace {
@@ -277,22 +279,12 @@ bool fillConcentric(cairo_t* cr, const RadialGradient& gradient, const Concentri
     left = std::clamp(left, -1.0, width + 1.0), right = std::clamp(right, -1.0, width + 1.0);
     top = std::clamp(top, -1.0, height + 1.0), bottom = std::clamp(bottom, -1.0, height + 1.0);
 
-    // The clip, as whole-pixel rectangles on the target; bounded by the target first,
-    // so that no clip at all reads as the whole of it.
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, -ox, -oy, width, height);
-    cairo_clip(cr);
-    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-    cairo_restore(cr);
-    if (clip->status != CAIRO_STATUS_SUCCESS) {
-        cairo_rectangle_list_destroy(clip);
-        return false;
-    }
-    std::vector<cairo_rectangle_t> rects(clip->rectangles, clip->rectangles + clip->num_rectangles);
-    cairo_rectangle_list_destroy(clip);
-    for (const auto& r : rects)
-        if (!whole(r.x) || !whole(r.y) || !whole(r.width) || !whole(r.height)) return false;
+    // The clip on the target, bounded by it first, so that no clip at all reads as the
+    // whole of it.
+    const cairo_rectangle_t extent{-ox, -oy, double(width), double(height)};
+    auto clip = wholePixelClip(cr, &extent);
+    if (!clip) return false;
+    const std::vector<cairo_rectangle_t>& rects = *clip;
 
     ColourTable table = tableFor(stops, radius);
     double clear = 0;

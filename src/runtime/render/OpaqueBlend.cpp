@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "runtime/render/PixelClip.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -112,22 +114,8 @@ bool blend(cairo_t* cr, cairo_surface_t* under, cairo_surface_t* source, int x, 
     if (!isImage(target, false)) return false;
 
     // The clip, in the target's user space under no transform.
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-    cairo_restore(cr);
-    if (clip->status != CAIRO_STATUS_SUCCESS) {
-        cairo_rectangle_list_destroy(clip);
-        return false;
-    }
-    // The rectangles of a clip made of whole pixels are whole; any other is left to cairo.
-    for (int k = 0; k < clip->num_rectangles; ++k) {
-        const auto& r = clip->rectangles[k];
-        if (r.x != int(r.x) || r.y != int(r.y) || r.width != int(r.width) || r.height != int(r.height)) {
-            cairo_rectangle_list_destroy(clip);
-            return false;
-        }
-    }
+    auto clip = wholePixelClip(cr);
+    if (!clip) return false;
 
     // Cairo carries the alpha in 16 bits and composites with its top 8.
     unsigned m = std::min(255u, unsigned(alpha * 65535.0 + 0.5) >> 8);
@@ -143,8 +131,7 @@ bool blend(cairo_t* cr, cairo_surface_t* under, cairo_surface_t* source, int x, 
     int toStride = cairo_image_surface_get_stride(target), fromStride = cairo_image_surface_get_stride(source);
     int toW = cairo_image_surface_get_width(target), toH = cairo_image_surface_get_height(target);
     int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
-    for (int k = 0; k < clip->num_rectangles; ++k) {
-        const auto& r = clip->rectangles[k];
+    for (const auto& r : *clip) {
         // In the target's pixels: the clip, the source's place and the target itself.
         int left = std::max({int(r.x) + ox, x + ox, 0}), top = std::max({int(r.y) + oy, y + oy, 0});
         int right = std::min({int(r.x + r.width) + ox, x + ox + w, toW});
@@ -160,7 +147,6 @@ bool blend(cairo_t* cr, cairo_surface_t* under, cairo_surface_t* source, int x, 
         }
         cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
     }
-    cairo_rectangle_list_destroy(clip);
     return true;
 }
 
