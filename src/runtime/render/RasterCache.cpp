@@ -7,6 +7,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/graphics/BitmapData.h"
+#include "runtime/render/PictureTiles.h"
 
 namespace rt {
 
@@ -18,6 +19,8 @@ struct RasterCache::Picture {
     std::size_t* total = nullptr;
     int left = 0, top = 0, width = 0, height = 0;
     double tx = 0, ty = 0;  // translation it was made at
+    // Where it is empty and where opaque, read at its first blit once it is whole.
+    std::unique_ptr<PictureTiles> tiles;
     ~Picture() {
         if (surface) cairo_surface_destroy(surface);
         if (total) *total -= bytes;
@@ -128,6 +131,10 @@ Shear shearOf(double a, double b, double c, double d) {
 bool kept(double now, double before) { return std::abs(now - before) <= 1e-9 * std::max(1.0, std::abs(now)); }
 double exactly(double v) { return std::round(v * (1 << 20)) / (1 << 20); }
 double stepped(double s) { return std::pow(kScaleStep, std::round(std::log(s) / std::log(kScaleStep))); }
+
+// A picture this big (16 tiles) is blitted tile by tile: below it, the boxes cost
+// more to walk than blending the empty and opaque pixels saves.
+constexpr std::size_t kTiledPixels = 16 * PictureTiles::kTile * PictureTiles::kTile;
 
 // Transparent border: a smooth blit fades out at the edge, and miter tips a little
 // beyond the bounds of the path still show.
@@ -652,15 +659,21 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
     // With a picture of its own, the entry needs no other to stand in.
     e.last.reset();
 
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
     between = dx != std::round(dx) || dy != std::round(dy);
-    // Moved by part of a pixel, the picture is copied to the nearest whole pixel (see blit()).
-    cairo_set_source_surface(cr, e.surface, e.left + std::round(dx), e.top + std::round(dy));
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     if (between)
         noteSoftened(cr, {e.left + dx, e.top + dy, double(cairo_image_surface_get_width(e.surface)),
                           double(cairo_image_surface_get_height(e.surface))});
+    // Moved by part of a pixel, the picture is copied to the nearest whole pixel (see blit()).
+    int x = e.left + int(std::lround(dx)), y = e.top + int(std::lround(dy));
+    if (e.picture && e.picture->surface == e.surface && std::size_t(e.width) * std::size_t(e.height) >= kTiledPixels) {
+        if (!e.picture->tiles) e.picture->tiles = std::make_unique<PictureTiles>(e.surface);
+        e.picture->tiles->paint(cr, e.surface, x, y, alpha);
+        return true;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.surface, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
     else

@@ -1,0 +1,119 @@
+#include "runtime/render/PictureTiles.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+enum class Kind : unsigned char { Empty, Opaque, Partial };
+
+// Boxes of one kind: the runs of such tiles along each band, a run carried down into
+// the band below while that band has one just as wide under it (a column of sky, the
+// height of a title).
+void join(const std::vector<Kind>& kinds, int columns, int bands, int width, int height, Kind kind,
+          std::vector<PictureTiles::Box>& out) {
+    constexpr int t = PictureTiles::kTile;
+    std::vector<std::size_t> open, next;  // boxes that reach down to the band above
+    for (int band = 0; band < bands; ++band) {
+        int y = band * t, h = std::min(t, height - y);
+        next.clear();
+        for (int c = 0; c < columns;) {
+            if (kinds[std::size_t(band * columns + c)] != kind) {
+                ++c;
+                continue;
+            }
+            int first = c;
+            while (c < columns && kinds[std::size_t(band * columns + c)] == kind) ++c;
+            int x = first * t, w = std::min(c * t, width) - x;
+            auto above = std::find_if(open.begin(), open.end(),
+                                      [&](std::size_t i) { return out[i].x == x && out[i].width == w; });
+            if (above != open.end()) {
+                out[*above].height += h;
+                next.push_back(*above);
+            } else {
+                out.push_back({x, y, w, h});
+                next.push_back(out.size() - 1);
+            }
+        }
+        open.swap(next);
+    }
+}
+}  // namespace
+
+PictureTiles::PictureTiles(cairo_surface_t* picture) {
+    cairo_surface_flush(picture);
+    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    if (!data || width <= 0 || height <= 0 || cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) {
+        if (data && width > 0 && height > 0) opaque_.push_back({0, 0, width, height});  // no alpha: opaque
+        return;
+    }
+    const int columns = (width + kTile - 1) / kTile, bands = (height + kTile - 1) / kTile;
+    const auto across = static_cast<std::size_t>(columns);
+    std::vector<Kind> kinds(across * static_cast<std::size_t>(bands));
+    std::vector<std::uint32_t> any(across), all(across), row(static_cast<std::size_t>(width));
+    for (int band = 0; band < bands; ++band) {
+        std::fill(any.begin(), any.end(), 0u);
+        std::fill(all.begin(), all.end(), ~0u);
+        for (int y = band * kTile; y < std::min(height, (band + 1) * kTile); ++y) {
+            std::memcpy(row.data(), data + std::ptrdiff_t(y) * stride, std::size_t(width) * 4);
+            for (int c = 0; c < columns; ++c) {
+                std::uint32_t a = 0, b = ~0u;
+                for (int x = c * kTile; x < std::min(width, (c + 1) * kTile); ++x)
+                    a |= row[std::size_t(x)], b &= row[std::size_t(x)];
+                any[std::size_t(c)] |= a, all[std::size_t(c)] &= b;
+            }
+        }
+        for (int c = 0; c < columns; ++c) {
+            // Empty means no bits at all: a pixel of no alpha but some colour (which
+            // rounding can leave) still adds its colour when blended.
+            Kind k = any[std::size_t(c)] == 0              ? Kind::Empty
+                     : (all[std::size_t(c)] >> 24) == 0xFF ? Kind::Opaque
+                                                           : Kind::Partial;
+            kinds[std::size_t(band * columns + c)] = k;
+        }
+    }
+    join(kinds, columns, bands, width, height, Kind::Opaque, opaque_);
+    join(kinds, columns, bands, width, height, Kind::Partial, partial_);
+}
+
+void PictureTiles::paint(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha) const {
+    auto add = [&](const std::vector<Box>& boxes) {
+        for (const Box& b : boxes) cairo_rectangle(cr, x + b.x, y + b.y, b.width, b.height);
+    };
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_set_source_surface(cr, picture, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    // Clipped to its boxes and painted, as the plain paint is: a fill of the boxes
+    // goes through a mask, whose blend rounds a level differently here and there.
+    auto paintWithin = [&](const std::vector<Box>& first, const std::vector<Box>& second, double a) {
+        if (first.empty() && second.empty()) return;
+        cairo_save(cr);
+        add(first);
+        add(second);
+        cairo_clip(cr);
+        if (a < 1)
+            cairo_paint_with_alpha(cr, a);
+        else
+            cairo_paint(cr);
+        cairo_restore(cr);
+    };
+    if (alpha < 1) {
+        // Faded, even an opaque tile lets the pixels below show: all but the empty ones
+        // are blended.
+        paintWithin(opaque_, partial_, alpha);
+    } else {
+        paintWithin(partial_, {}, 1);
+        // Over an opaque pixel, the over operator leaves the picture's own: a copy.
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        paintWithin(opaque_, {}, 1);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace rt
