@@ -50,7 +50,13 @@ void idleWindow(benchmark::State& state) {
     rt::Rect area = rt::pictureArea(runtime.stage(), scale);
     cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(area.width), int(area.height));
     rt::FrameRenderer frames;
-    for (int i = 0; i < 24; ++i) runtime.step(), frames.renderInto(runtime.stage(), window, scale);
+    // As the window does: what the game asks to prepare or keep apart reaches the drawing.
+    auto draw = [&] {
+        for (auto& subtree : runtime.takeDrawingsToPrepare()) frames.prepare(std::move(subtree));
+        for (auto& object : runtime.takeDrawnApart()) frames.keepApart(std::move(object));
+        return frames.renderInto(runtime.stage(), window, scale);
+    };
+    for (int i = 0; i < 24; ++i) runtime.step(), draw();
     std::vector<rt::FrameRecord> records;
     double cpu = 0;
     for (auto _ : state) {
@@ -63,7 +69,7 @@ void idleWindow(benchmark::State& state) {
         runtime.step();
         auto stepped = Clock::now();
         rt::FrameRecord r;
-        r.skipped = !frames.renderInto(runtime.stage(), window, scale);
+        r.skipped = !draw();
         cpu += cpuNowMs() - cpuStart;
         r.stepMs = ms(start, stepped), r.drawMs = ms(stepped, Clock::now());
         records.push_back(r);

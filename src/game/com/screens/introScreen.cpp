@@ -1,5 +1,6 @@
 #include "com/screens/introScreen.h"
 
+#include "art/PlayerSelectArt.h"
 #include "art/SymbolNames.h"
 #include "com/data/GameStates.h"
 #include "com/data/Repository.h"
@@ -25,12 +26,31 @@ void introScreen::setUp() {
         // theirs, or a tall phone or a wide screen leaves it floating in the meadow.
         autoArrangeButtons(*privacy, false);
     }
+    keepFlyersApart();
     SetupPersData::setupPers();
     try {
         FxSound::PlaySound("gameSoundMp3");
     } catch (const SoundNotFound&) {
     }
     showSoundState();
+}
+
+// The fairies flying over the village hold each wing pose for two frames while they
+// bob: seen alike in a pose's second frame, a fairy (or her wings and figure together)
+// would be pictured whole from her vectors, to be dropped at the next pose. Kept
+// apart, she is drawn from her figure's own picture and her wings' poses, which last.
+void introScreen::keepFlyersApart() {
+    auto& runtime = rt::Runtime::current();
+    for (const auto& flyer : children()) {
+        auto* holder = dynamic_cast<const rt::Container*>(flyer.get());
+        if (!holder) continue;
+        for (const auto& girl : holder->children()) {
+            auto* figure = dynamic_cast<const rt::Container*>(girl.get());
+            auto wings = figure ? figure->childByName(art::select::Wings) : nullptr;
+            if (!wings) continue;
+            runtime.drawApart(flyer), runtime.drawApart(girl), runtime.drawApart(wings);
+        }
+    }
 }
 
 void introScreen::showSoundState() {

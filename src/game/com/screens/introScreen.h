@@ -13,6 +13,7 @@ private:
     void onTap(rt::Event& e);
     void toggleSound();
     void showSoundState();
+    void keepFlyersApart();
 
     ScreenRoutes routes_;
     rt::Handle taps_;
