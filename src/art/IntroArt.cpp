@@ -11,8 +11,11 @@
 #include "runtime/Runtime.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -57,13 +60,29 @@ void flyingFairy(rt::Clip& screen, const Flyer& f) {
     girl->setPosition(-p.innerX * f.scale, -p.innerY * f.scale);
     flyer->addChild(girl);
     fairyDust(*flyer, 14);
-    auto wings = girl->child<rt::Clip>(select::Wings);
-    auto pose = [flyer = flyer.get(), wings, f](int frame) {
-        // Each wing pose holds for two frames and comes back every beat, so the renderer
-        // keeps the few poses as pictures instead of filling the wings anew every frame.
+    // Each wing pose holds for two frames and comes back every beat: the beat's few
+    // poses are drawings of their own, shown in turn, so that each is kept as an exact
+    // picture that only moves with her bob, instead of one drawing squeezed to every
+    // pose and blitted resampled.
+    auto poses = std::make_shared<std::vector<std::pair<double, std::weak_ptr<rt::DisplayObject>>>>();
+    if (auto wings = girl->child<rt::Clip>(select::Wings)) {
+        auto drawing = wings->numChildren() > 0 ? wings->children().front() : nullptr;
+        for (int held = 0; held <= kBeat / 2 && drawing; held += 2) {
+            auto holder = addClip(*wings, 0, 0);
+            holder->setScaleX(0.8 + 0.2 * std::cos(2 * M_PI * held / kBeat));
+            auto copy = rt::library().create("fairyWings" + std::to_string(f.fairy));
+            copy->setPosition(drawing->x(), drawing->y());
+            copy->setScale(drawing->scaleX());
+            holder->addChild(copy);
+            poses->emplace_back(holder->scaleX(), holder);
+        }
+        if (drawing) wings->removeChild(drawing.get());
+    }
+    auto pose = [flyer = flyer.get(), poses, f](int frame) {
         const int held = (frame - 1 + f.phase) / 2 * 2;
-        double beat = std::cos(2 * M_PI * held / kBeat);
-        if (wings) wings->setScaleX(0.8 + 0.2 * beat);
+        double scale = 0.8 + 0.2 * std::cos(2 * M_PI * held / kBeat);
+        for (const auto& [at, weak] : *poses)
+            if (auto holder = weak.lock()) holder->setVisible(std::abs(at - scale) < 1e-9);
         flyer->setY(f.y + 9 * std::sin(2 * M_PI * (frame - 1 + f.phase) / kBob));
     };
     pose(1);
