@@ -79,36 +79,39 @@ TEST(FlatVeil, FadingLooksAsThroughAGroupWhateverItsShape) {
          },
          0, 0, 1, 0},
     };
-    for (const VeilCase& c : cases) {
-        auto stage = std::make_shared<Stage>(360, 640);
-        stage->setDeviceSize(360, 640);
-        auto under = stripes();
-        stage->addChild(under);
-        auto veil = std::make_shared<Shape>();
-        c.draw(veil->graphics());
-        veil->setPosition(c.x, c.y);
-        veil->setScale(c.scale);
-        veil->setRotation(c.rotation);
-        stage->addChild(veil);
+    // Drawn into the window's opaque frame and into a frame with alpha, as timed runs draw.
+    for (cairo_format_t format : {CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32})
+        for (const VeilCase& c : cases) {
+            auto stage = std::make_shared<Stage>(360, 640);
+            stage->setDeviceSize(360, 640);
+            auto under = stripes();
+            stage->addChild(under);
+            auto veil = std::make_shared<Shape>();
+            c.draw(veil->graphics());
+            veil->setPosition(c.x, c.y);
+            veil->setScale(c.scale);
+            veil->setRotation(c.rotation);
+            stage->addChild(veil);
 
-        FrameRenderer frames;
-        cairo_surface_t* kept = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
-        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
-        // Fading in, resting there a few frames (when the cache would keep a picture),
-        // then fading out again.
-        for (double alpha : {0.1, 0.25, 0.5, 0.8, 1.0, 1.0, 1.0, 1.0, 0.6, 0.3}) {
-            veil->setAlpha(alpha);
-            frames.renderInto(*stage, kept);
-            cairo_t* cr = cairo_create(expected);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            drawGraphics(cr, under->graphics(), false);
-            drawAsGroup(cr, *veil, veil->localMatrix(), alpha);
-            cairo_destroy(cr);
-            // Folding the alpha into the colour rounds once instead of twice.
-            EXPECT_LE(pixels::largestDifference(kept, expected), 2) << c.what << ", alpha " << alpha;
+            FrameRenderer frames;
+            cairo_surface_t* kept = cairo_image_surface_create(format, 360, 640);
+            cairo_surface_t* expected = cairo_image_surface_create(format, 360, 640);
+            // Fading in, resting there a few frames (when the cache would keep a picture),
+            // then fading out again.
+            for (double alpha : {0.1, 0.25, 0.5, 0.8, 1.0, 1.0, 1.0, 1.0, 0.6, 0.3}) {
+                veil->setAlpha(alpha);
+                frames.renderInto(*stage, kept);
+                cairo_t* cr = cairo_create(expected);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_paint(cr);
+                drawGraphics(cr, under->graphics(), false);
+                drawAsGroup(cr, *veil, veil->localMatrix(), alpha);
+                cairo_destroy(cr);
+                // Folding the alpha into the colour rounds once instead of twice.
+                EXPECT_LE(pixels::largestDifference(kept, expected), 2)
+                    << c.what << ", alpha " << alpha << ", format " << format;
+            }
+            cairo_surface_destroy(kept);
+            cairo_surface_destroy(expected);
         }
-        cairo_surface_destroy(kept);
-        cairo_surface_destroy(expected);
-    }
 }
