@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -42,11 +40,6 @@ void FrameTiming::step(Runtime& runtime, const std::function<std::string()>& sta
     for (auto& object : runtime.takeDrawnApart()) renderer_.keepApart(std::move(object));
     r.skipped = !renderer_.renderInto(stage, target_);
     r.drawMs = msSince(start);
-    if (std::getenv("GG_OBJ")) {
-        double px = 0;
-        for (auto& d : renderer_.damage()) px += d.width * d.height;
-        std::fprintf(stderr, "F %d step %.2f draw %.2f damage %.0f kpx in %zu\n", int(r.frame), r.stepMs, r.drawMs, px / 1000, renderer_.damage().size());
-    }
     if (state) r.state = state();
     records_.push_back(std::move(r));
 }

@@ -1,10 +1,7 @@
 #include "runtime/render/Renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -411,21 +408,7 @@ void clipToOutline(cairo_t* cr, const Outline& outline) {
 
 void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
 
-void drawObjectTimed(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
-int gDepth = 0;
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot) {
-    static bool on = std::getenv("GG_OBJ") != nullptr;
-    if (!on) return drawObjectTimed(pass, o, parentToTarget, mode, maskRoot);
-    auto t0 = std::chrono::steady_clock::now();
-    ++gDepth;
-    drawObjectTimed(pass, o, parentToTarget, mode, maskRoot);
-    --gDepth;
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms > 0.5 && gDepth < 7)
-        std::fprintf(stderr, "  O %*s%s %.2f%s%s\n", gDepth * 2, "", o.name().c_str(), ms,
-                     pass.cache ? "" : " (in picture)", o.mask() ? " masked" : "");
-}
-void drawObjectTimed(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot) {
     if (!belowCover(pass) || mode != Mode::Picture || maskRoot) {
         drawShown(pass, o, parentToTarget, mode, maskRoot);
         return;
