@@ -148,9 +148,10 @@ void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
 
 // A shape that is one flat rectangle and nothing else, covering all of the target
 // (a veil over the screen): filled straight, its alpha folded into its colour, never
-// through a picture. A box with no edge in sight is the quickest fill cairo has, one
-// pass over the damaged pixels; its picture would be blended pixel by pixel at
-// several times the cost, and, fading, drawn through a group first.
+// through a picture. A box with no edge in sight is one quick pass over the damaged
+// pixels (our own blend, or cairo's fill where that cannot say what cairo would do);
+// its picture would be blended pixel by pixel at several times the cost, and, fading,
+// drawn through a group first.
 bool drawFlatRect(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, const Rect& area) {
     if (m.b != 0 || m.c != 0) return false;
     const auto& commands = g.commands();
