@@ -146,6 +146,44 @@ void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
         cairo_paint(cr);
 }
 
+// A shape that is one flat rectangle and nothing else, covering all of the target
+// (a veil over the screen): filled straight, its alpha folded into its colour, never
+// through a picture. A box with no edge in sight is one quick pass over the damaged
+// pixels (our own blend, or cairo's fill where that cannot say what cairo would do);
+// its picture would be blended pixel by pixel at several times the cost, and, fading,
+// drawn through a group first.
+bool drawFlatRect(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, const Rect& area) {
+    if (m.b != 0 || m.c != 0) return false;
+    const auto& commands = g.commands();
+    const cmd::DrawRect* rect = nullptr;
+    const SolidPaint* colour = nullptr;
+    int fills = 0, lines = 0;
+    walkPaintedPaths(
+        commands,
+        [&](const Stretch& s, const Paint& fill) {
+            colour = std::get_if<SolidPaint>(&fill);
+            for (std::size_t i = s.first; i < s.last && colour; ++i) {
+                if (isStyleCommand(commands[i])) continue;
+                auto* r = std::get_if<cmd::DrawRect>(&commands[i]);
+                if (!r || rect) colour = nullptr;
+                rect = r;
+            }
+            return ++fills > 1 || !colour;
+        },
+        [&](const Stretch&, const LineStyle&) {
+            ++lines;
+            return true;
+        });
+    if (fills != 1 || lines != 0 || !colour || !rect) return false;
+    Rect box = m.applyToRect({rect->x, rect->y, rect->w, rect->h});
+    if (box.x > area.x || box.y > area.y || box.right() < area.right() || box.bottom() < area.bottom()) return false;
+    if (blendOpaqueColour(cr, colour->color, colour->alpha * alpha)) return true;
+    cairo_set_source_rgba(cr, ((colour->color >> 16) & 0xFF) / 255.0, ((colour->color >> 8) & 0xFF) / 255.0,
+                          (colour->color & 0xFF) / 255.0, colour->alpha * alpha);
+    cairo_paint(cr);
+    return true;
+}
+
 // A leaf's own drawing: shapes and texts, through the cache when there is one.
 void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
     cairo_t* cr = pass.cr;
@@ -174,6 +212,7 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         if (g.empty()) return;
         // Off-screen art costs nothing.
         if (!m.applyToRect(g.bounds()).intersects(pass.area)) return;
+        if (mode == Mode::Picture && drawFlatRect(cr, g, m, alpha, pass.area)) return;
     }
     if (pass.cache && mode == Mode::Picture) {
         std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
