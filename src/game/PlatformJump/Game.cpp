@@ -179,6 +179,10 @@ void Game::createLayers() {
     gameOverScreen = make("GameOverScreen");
     gameOverScreen->setName("gameOverScreen");
     addChild(gameOverScreen);
+    // Its first frame pictures the panel's pieces in one run (it is prepared then); a
+    // picture of the whole panel besides, made again at the next frame, would only be
+    // the same pixels drawn twice.
+    keepOwnPicture(gameOverScreen);
 }
 
 // The panels' pictures show the fairy the player chose.
