@@ -403,6 +403,34 @@ void RasterCache::release(Entry& e) {
     e.partial.reset();
 }
 
+bool RasterCache::copyKept(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
+                           double alpha, const Rect& need, int slot) const {
+    auto found = entries_.find({&object, slot});
+    if (found == entries_.end()) return false;
+    const Entry& e = found->second;
+    if (!e.surface || e.contentKey != contentKey || e.owner.expired() || !sameLinear(e.a, e.b, e.c, e.d, m))
+        return false;
+    // Only by whole pixels from where it was made (a target of its own, a picture in
+    // the making, is offset so); up to the rounding of composed transforms.
+    double dx = m.tx - e.tx, dy = m.ty - e.ty;
+    if (std::abs(dx - std::round(dx)) > 1e-6 || std::abs(dy - std::round(dy)) > 1e-6) return false;
+    double left = e.left + std::round(dx), top = e.top + std::round(dy);
+    // A picture of only what showed on the screen must hold all that is needed here.
+    if (!e.coversAll && !need.empty() &&
+        (need.x < left || need.y < top || need.right() > left + e.width || need.bottom() > top + e.height))
+        return false;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.surface, left, top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
 bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m,
                               std::uint64_t contentKey, const std::function<void(cairo_t*)>& paint,
                               std::size_t allowance) {

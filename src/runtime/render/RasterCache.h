@@ -65,6 +65,15 @@ public:
     // draw it directly then.
     bool drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth, const Matrix& m,
                      double alpha);
+    // Copies the exact picture `object` already has of this content onto `cr` (whose
+    // transform this ignores) when `m` shows it at the picture's own scale and turn and
+    // at its sub-pixel phase, so that the copy is the very pixels the art would draw:
+    // a picture of a holder or a run of siblings is then made from its pieces'
+    // pictures instead of from all their paths again. `need`, in `cr`'s pixels, is
+    // what must be copied: a picture of only the part that showed must hold it. False,
+    // and nothing drawn, when there is no such picture. Changes nothing in the cache.
+    bool copyKept(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
+                  const Rect& need, int slot = 0) const;
     // What `object` shows in `slot` has no look this frame (its pieces take part in
     // masking): unless its picture is made already, its next look starts afresh
     // instead of passing for steady beside the last one seen, frames ago.

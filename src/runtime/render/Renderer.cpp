@@ -50,6 +50,9 @@ struct Pass {
     bool resample = true;
     // On screen, what a cover hides is not drawn; pictures made inside draw everything.
     Cover* cover = nullptr;
+    // Making a picture: the pictures the screen's cache holds of pieces inside it are
+    // copied where they show the pieces exactly as drawn, instead of their paths.
+    const RasterCache* kept = nullptr;
 };
 
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
@@ -61,6 +64,18 @@ Rect targetArea(cairo_t* cr) {
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     cairo_restore(cr);
     return {x1, y1, x2 - x1, y2 - y1};
+}
+
+// The pass that draws the content of a picture being made onto `target`.
+Pass pictureMaking(const Pass& outer, cairo_t* target) {
+    Pass inner{target, outer.rootToTarget, nullptr, targetArea(target)};
+    inner.kept = outer.cache;
+    return inner;
+}
+
+// The pixels of the pass's target that art reaching `local` through `m` can touch.
+Rect needed(const Pass& pass, const Matrix& m, const Rect& local) {
+    return m.applyToRect(local).intersected(pass.area);
 }
 
 // Limits drawing to the device box of `local` through `m`, so that groups made
@@ -214,12 +229,13 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         if (!m.applyToRect(g.bounds()).intersects(pass.area)) return;
         if (mode == Mode::Picture && drawFlatRect(cr, g, m, alpha, pass.area)) return;
     }
-    if (pass.cache && mode == Mode::Picture) {
+    if ((pass.cache || pass.kept) && mode == Mode::Picture) {
         std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
                                                            : textKey(static_cast<const Text&>(o));
         auto paint = [&](cairo_t* target) { paintLeaf(target, o, mode); };
-        if (pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint, 0, false, pass.resample,
-                             mayWait(pass)))
+        if (pass.cache ? pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint, 0, false,
+                                          pass.resample, mayWait(pass))
+                       : pass.kept->copyKept(cr, o, key, m, alpha, needed(pass, m, contentReach(o))))
             return;
     }
     if (alpha < 1) {
@@ -238,10 +254,45 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
     paintLeaf(cr, o, mode);
 }
 
+// Inside a picture being made, siblings `from` to `to`: where the screen keeps a run
+// of them as one picture (the run a child begins, if it has one), that is copied;
+// the rest is drawn. The run of them all is left out when it is the very picture
+// being made (`whole` false).
+void drawKeptRuns(const Pass& pass, const std::vector<std::shared_ptr<DisplayObject>>& kids, std::size_t from,
+                  std::size_t to, const Matrix& m, bool whole) {
+    std::vector<std::uint64_t> looks(to - from, 0xC0FFEE);
+    std::vector<bool> keyed(to - from);
+    for (std::size_t k = from; k < to; ++k) keyed[k - from] = childKey(*kids[k], looks[k - from]);
+    for (std::size_t i = from; i < to;) {
+        std::uint64_t key = 0x5EED;
+        Rect reach;
+        std::size_t copiedTo = i;
+        for (std::size_t end = i; end < to && keyed[end - from]; ++end) {
+            key = mix(key, looks[end - from]);
+            reach = reach.united(reachInParent(*kids[end]));
+            if (end == i || (!whole && i == from && end + 1 == to)) continue;
+            if (pass.kept->copyKept(pass.cr, *kids[i], key, m, 1, needed(pass, m, reach), 1)) {
+                copiedTo = end + 1;
+                break;
+            }
+        }
+        if (copiedTo > i) {
+            i = copiedTo;
+            continue;
+        }
+        drawObject(pass, *kids[i], m, Mode::Picture, false);
+        ++i;
+    }
+}
+
 void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mode mode) {
     auto* c = dynamic_cast<const Container*>(&o);
     if (!c) return;
     const auto& kids = c->children();
+    if (!pass.cache && pass.kept && mode == Mode::Picture && kids.size() >= 2) {
+        drawKeptRuns(pass, kids, 0, kids.size(), m, true);
+        return;
+    }
     if (!pass.cache || mode != Mode::Picture || kids.size() < 2) {
         for (const auto& child : kids) drawObject(pass, *child, m, mode, false);
         return;
@@ -279,8 +330,7 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
                 cairo_matrix_t cm;
                 cairo_get_matrix(target, &cm);
                 Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
-                Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
-                for (std::size_t k = i; k < end; ++k) drawObject(inner, *kids[k], at, Mode::Picture, false);
+                drawKeptRuns(pictureMaking(pass, target), kids, i, end, at, false);
             };
             bool drawn = pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true, pass.resample,
                                           clipped || mayWait(pass));
@@ -331,13 +381,15 @@ bool drawFadingPair(const Pass& pass, const DisplayObject& o, const Matrix& m) {
 // A container whose whole subtree looks the same frame after frame is kept as one
 // picture: one blit instead of one per piece, overlaps composited once.
 bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
-    if (!pass.cache || mode != Mode::Picture) return false;
+    if (mode != Mode::Picture || (!pass.cache && !pass.kept)) return false;
     // A holder showing a single bitmap is that bitmap: a picture of it would only be
     // another copy to blit, and a plain bitmap (a screen-sized backdrop) is one
     // quick copy already, where a picture of it is blended. (Faded, its picture
     // spares a group.)
     if (alpha >= 1 && showsOneBitmap(o)) return false;
     std::uint64_t key = 0x51ED;
+    if (!pass.cache)
+        return subtreeKey(o, key) && pass.kept->copyKept(pass.cr, o, key, m, alpha, needed(pass, m, o.localBounds()));
     if (!subtreeKey(o, key)) {
         // Pieces masked for a while that end as they began must not make the
         // holder's look seem steady: its picture waits for two looks running.
@@ -348,7 +400,7 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
         cairo_matrix_t cm;
         cairo_get_matrix(target, &cm);
         Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
-        Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
+        Pass inner = pictureMaking(pass, target);
         drawChildren(inner, o, at, Mode::Picture);
     };
     return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint, 0, false, pass.resample,
