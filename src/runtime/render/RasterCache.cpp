@@ -7,6 +7,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/graphics/BitmapData.h"
+#include "runtime/render/StretchBlit.h"
 
 namespace rt {
 
@@ -132,6 +133,14 @@ double stepped(double s) { return std::pow(kScaleStep, std::round(std::log(s) / 
 // Transparent border: a smooth blit fades out at the edge, and miter tips a little
 // beyond the bounds of the path still show.
 constexpr int kPad = 4;
+
+// Upright, scaled along x only, with rows that land on whole pixels to within the
+// filter's finest weight across the picture's height: a filter would take next to
+// nothing from a neighbouring row.
+bool stretchedAlongX(const Matrix& m, int height) {
+    return m.a > 0 && m.b == 0 && m.c == 0 &&
+           std::abs(m.d - 1) * height + std::abs(m.ty - std::round(m.ty)) < 1.0 / 128;
+}
 
 bool sameLinear(double a, double b, double c, double d, const Matrix& m) {
     return a == m.a && b == m.b && c == m.c && d == m.d;
@@ -276,6 +285,13 @@ void RasterCache::blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, do
     // thing's place does not show. It is still noted as softened, so it is made
     // exactly at its own place once it rests.
     bool moved = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
+    // Art scaled along x only (wings beating), its rows on whole pixels, takes a
+    // quick two-pixel filter instead of cairo's general one.
+    if (!moved && stretchedAlongX(toDevice, p.height) &&
+        blitStretchedAlongX(cr, p.surface, toDevice.a, toDevice.tx, int(std::lround(toDevice.ty)), alpha)) {
+        cairo_restore(cr);
+        return;
+    }
     cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
     if (moved) cm.x0 = std::round(cm.x0), cm.y0 = std::round(cm.y0);
     cairo_set_matrix(cr, &cm);
