@@ -128,25 +128,25 @@ bool hasWide() {
     return wide;
 }
 
-#define GG_WIDE __attribute__((target("avx2"), always_inline)) inline
-GG_WIDE __m256i both(__m128i low, __m128i high) {
+#define WIDE_INLINE __attribute__((target("avx2"), always_inline)) inline
+WIDE_INLINE __m256i both(__m128i low, __m128i high) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
 }
-GG_WIDE __m256i div255Wide(__m256i t) {
+WIDE_INLINE __m256i div255Wide(__m256i t) {
     t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 // (l * (256 - w) + r * w) / 256, truncated, in sixteen 16-bit lanes; never past 16 bits.
-GG_WIDE __m256i lerpWide(__m256i l, __m256i r, __m256i w) {
+WIDE_INLINE __m256i lerpWide(__m256i l, __m256i r, __m256i w) {
     __m256i t =
         _mm256_add_epi16(_mm256_mullo_epi16(l, _mm256_sub_epi16(_mm256_set1_epi16(256), w)), _mm256_mullo_epi16(r, w));
     return _mm256_srli_epi16(t, 8);
 }
-GG_WIDE __m256i overWide(__m256i s, __m256i d) {
+WIDE_INLINE __m256i overWide(__m256i s, __m256i d) {
     __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
     return _mm256_add_epi16(s, div255Wide(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), sa))));
 }
-#undef GG_WIDE
+#undef WIDE_INLINE
 
 // Eight target pixels at a time where the processor can: the same steps as below, the
 // two halves of each register holding four pixels each.
