@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 #include "RenderTestPixels.h"
 
@@ -153,6 +154,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"inside a group under damage", kRgb, kArgb, 1.6, -3.3, 9, 0.7, Cut::Damage, true},
                       Case{"inside a group, cut off", kArgb, kArgb, 0.9, 5.5, 4, 1, Cut::PartPixels, true}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// Written into a picture, the stretch replaces the pixels it reaches with what cairo's
+// blit onto a blank picture would give, clear air included.
+TEST(StretchBlit, WrittenIntoAPictureReplacesItsPixels) {
+    cairo_surface_t* source = noise(kArgb, 41, 23, 7);
+    for (auto [scaleX, offsetX, offsetY] : {std::tuple{0.8, 6.4, 3}, {0.64, -2.5, 0}, {1.25, 10.0, -4}}) {
+        cairo_surface_t* quick = noise(kArgb, 90, 40, 3);
+        cairo_surface_t* slow = cairo_image_surface_create(kArgb, 90, 40);
+        EXPECT_TRUE(rt::stretchAlongXInto(quick, source, scaleX, offsetX, offsetY));
+        cairo_t* cr = cairo_create(slow);
+        cairo_matrix_t m{scaleX, 0, 0, 1, offsetX, double(offsetY)};
+        cairo_set_matrix(cr, &m);
+        cairo_set_source_surface(cr, source, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        int left = std::max(0, int(std::floor(offsetX)) - 1), right = int(std::ceil(offsetX + 41 * scaleX)) + 1;
+        for (int y = std::max(0, offsetY); y < std::min(40, offsetY + 23); ++y)
+            for (int x = left; x < std::min(90, right); ++x)
+                ASSERT_TRUE(pixels::near(pixels::at(quick, x, y), pixels::at(slow, x, y), 2)) << x << ", " << y;
+        cairo_surface_destroy(quick);
+        cairo_surface_destroy(slow);
+    }
+    cairo_surface_destroy(source);
+}
 
 // Where the quick blit cannot say what cairo would do, it draws nothing and says so.
 TEST(StretchBlit, LeavesToCairoWhatItCannotMatch) {

@@ -80,6 +80,7 @@ struct RasterCache::Step {
     std::shared_ptr<Picture> picture;
     Matrix made;  // local units to the picture's pixels
     std::uint64_t lastUsed = 0;
+    bool fromArt = true;  // drawn from the content itself, not shrunk from another step
 };
 
 std::size_t RasterCache::StepHash::operator()(const StepKey& k) const {
@@ -330,6 +331,21 @@ bool RasterCache::roomForStep(std::size_t bytes) {
     return true;
 }
 
+// The step of the same content drawn from the art that is one step wider along x,
+// with the same height, skew and rows: shrunk by no more than a step, two source
+// pixels a target pixel still take in all of it.
+const RasterCache::Step* RasterCache::widerStep(const StepKey& key) const {
+    const Step* best = nullptr;
+    double bestA = 0;
+    for (const auto& [k, st] : steps_) {
+        if (k.content != key.content || k.slot != key.slot || k.b != 0 || k.c != key.c || k.d != key.d ||
+            k.phaseY != key.phaseY || !st.fromArt || !(k.a > key.a && k.a <= key.a * kScaleStep * 1.001))
+            continue;
+        if (!best || k.a < bestA) best = &st, bestA = k.a;
+    }
+    return best;
+}
+
 bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
                               const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint) {
     if (!m.invertible() || !(std::hypot(m.a, m.b) > 0)) return false;
@@ -380,18 +396,32 @@ bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, 
             return false;
         }
         made.tx = key.phaseX - box.left, made.ty = key.phaseY - box.top;
-        cairo_t* rc = cairo_create(surface);
-        cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
-        cairo_set_matrix(rc, &cm);
-        paint(rc);
-        cairo_destroy(rc);
+        const Step* wider = upright && keptY ? widerStep(key) : nullptr;
+        bool shrunk = false;
+        if (wider) {
+            // Narrower along x only than a step drawn from the art, with the same rows:
+            // shrunk from that one's pixels at a fraction of the cost of filling the art
+            // again (big wings reaching the narrow end of their first beat), a shade
+            // softer along x, which beating wings do not show. Exact again at rest.
+            Matrix onto = made * wider->made.inverted();
+            shrunk = std::abs(onto.ty - std::round(onto.ty)) < 1e-6 && std::abs(onto.d - 1) < 1e-9 &&
+                     stretchAlongXInto(surface, wider->picture->surface, onto.a, onto.tx, int(std::lround(onto.ty)));
+        }
+        if (!shrunk) {
+            cairo_t* rc = cairo_create(surface);
+            cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
+            cairo_set_matrix(rc, &cm);
+            paint(rc);
+            cairo_destroy(rc);
+        }
         cairo_surface_flush(surface);
         auto p = std::make_shared<Picture>();
         p->surface = surface, p->bytes = bytes, p->total = &stepBytes_, p->width = w, p->height = h;
-        it = steps_.emplace(key, Step{p, made, frame_}).first;
+        it = steps_.emplace(key, Step{p, made, frame_, !shrunk}).first;
         stepBytes_ += bytes;
         madePixels_ += std::size_t(w) * h;
         ++stepsMade_;
+        if (shrunk) ++stepsShrunk_;
     }
     Step& st = it->second;
     st.lastUsed = frame_;

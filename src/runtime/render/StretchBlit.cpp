@@ -374,4 +374,20 @@ bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, do
     return true;
 }
 
+bool stretchAlongXInto(cairo_surface_t* target, cairo_surface_t* source, double scaleX, double offsetX, int offsetY) {
+    if (!(scaleX > 0) || !std::isfinite(offsetX) || !isImage(source) || !isImage(target)) return false;
+    int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
+    double reachLeft = std::floor(offsetX) - 1, reachRight = std::ceil(offsetX + scaleX * w) + 1;
+    if (!(reachLeft > -1e9 && reachRight < 1e9)) return false;
+    Box box{std::max(int(reachLeft), 0), std::max(offsetY, 0),
+            std::min(int(reachRight), cairo_image_surface_get_width(target)),
+            std::min(offsetY + h, cairo_image_surface_get_height(target))};
+    if (box.right <= box.left || box.bottom <= box.top) return true;
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    stretch<Mode::Source>(target, box, 0, 0, source, scaleX, offsetX, offsetY, 255);
+    cairo_surface_mark_dirty_rectangle(target, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    return true;
+}
+
 }  // namespace rt

@@ -18,4 +18,9 @@ namespace rt {
 bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, double offsetX, int offsetY,
                          double alpha);
 
+// The same stretch written into the image `target` in place of its pixels, where the
+// stretch reaches (clear where the source is), in its own pixels and with no clip: a
+// picture made from another, each of its pages written once instead of read first.
+bool stretchAlongXInto(cairo_surface_t* target, cairo_surface_t* source, double scaleX, double offsetX, int offsetY);
+
 }  // namespace rt
