@@ -7,6 +7,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/graphics/BitmapData.h"
+#include "runtime/render/StretchBlit.h"
 
 namespace rt {
 
@@ -79,6 +80,7 @@ struct RasterCache::Step {
     std::shared_ptr<Picture> picture;
     Matrix made;  // local units to the picture's pixels
     std::uint64_t lastUsed = 0;
+    bool fromArt = true;  // drawn from the content itself, not shrunk from another step
 };
 
 std::size_t RasterCache::StepHash::operator()(const StepKey& k) const {
@@ -132,6 +134,14 @@ double stepped(double s) { return std::pow(kScaleStep, std::round(std::log(s) / 
 // Transparent border: a smooth blit fades out at the edge, and miter tips a little
 // beyond the bounds of the path still show.
 constexpr int kPad = 4;
+
+// Upright, scaled along x only, with rows that land on whole pixels to within the
+// filter's finest weight across the picture's height: a filter would take next to
+// nothing from a neighbouring row.
+bool stretchedAlongX(const Matrix& m, int height) {
+    return m.a > 0 && m.b == 0 && m.c == 0 &&
+           std::abs(m.d - 1) * height + std::abs(m.ty - std::round(m.ty)) < 1.0 / 128;
+}
 
 bool sameLinear(double a, double b, double c, double d, const Matrix& m) {
     return a == m.a && b == m.b && c == m.c && d == m.d;
@@ -276,6 +286,13 @@ void RasterCache::blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, do
     // thing's place does not show. It is still noted as softened, so it is made
     // exactly at its own place once it rests.
     bool moved = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
+    // Art scaled along x only (wings beating), its rows on whole pixels, takes a
+    // quick two-pixel filter instead of cairo's general one.
+    if (!moved && stretchedAlongX(toDevice, p.height) &&
+        blitStretchedAlongX(cr, p.surface, toDevice.a, toDevice.tx, int(std::lround(toDevice.ty)), alpha)) {
+        cairo_restore(cr);
+        return;
+    }
     cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
     if (moved) cm.x0 = std::round(cm.x0), cm.y0 = std::round(cm.y0);
     cairo_set_matrix(cr, &cm);
@@ -312,6 +329,21 @@ bool RasterCache::roomForStep(std::size_t bytes) {
         steps_.erase(oldest);
     }
     return true;
+}
+
+// The step of the same content drawn from the art that is one step wider along x,
+// with the same height, skew and rows: shrunk by no more than a step, two source
+// pixels a target pixel still take in all of it.
+const RasterCache::Step* RasterCache::widerStep(const StepKey& key) const {
+    const Step* best = nullptr;
+    double bestA = 0;
+    for (const auto& [k, st] : steps_) {
+        if (k.content != key.content || k.slot != key.slot || k.b != 0 || k.c != key.c || k.d != key.d ||
+            k.phaseY != key.phaseY || !st.fromArt || !(k.a > key.a && k.a <= key.a * kScaleStep * 1.001))
+            continue;
+        if (!best || k.a < bestA) best = &st, bestA = k.a;
+    }
+    return best;
 }
 
 bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
@@ -364,18 +396,32 @@ bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, 
             return false;
         }
         made.tx = key.phaseX - box.left, made.ty = key.phaseY - box.top;
-        cairo_t* rc = cairo_create(surface);
-        cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
-        cairo_set_matrix(rc, &cm);
-        paint(rc);
-        cairo_destroy(rc);
+        const Step* wider = upright && keptY ? widerStep(key) : nullptr;
+        bool shrunk = false;
+        if (wider) {
+            // Narrower along x only than a step drawn from the art, with the same rows:
+            // shrunk from that one's pixels at a fraction of the cost of filling the art
+            // again (big wings reaching the narrow end of their first beat), a shade
+            // softer along x, which beating wings do not show. Exact again at rest.
+            Matrix onto = made * wider->made.inverted();
+            shrunk = std::abs(onto.ty - std::round(onto.ty)) < 1e-6 && std::abs(onto.d - 1) < 1e-9 &&
+                     stretchAlongXInto(surface, wider->picture->surface, onto.a, onto.tx, int(std::lround(onto.ty)));
+        }
+        if (!shrunk) {
+            cairo_t* rc = cairo_create(surface);
+            cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
+            cairo_set_matrix(rc, &cm);
+            paint(rc);
+            cairo_destroy(rc);
+        }
         cairo_surface_flush(surface);
         auto p = std::make_shared<Picture>();
         p->surface = surface, p->bytes = bytes, p->total = &stepBytes_, p->width = w, p->height = h;
-        it = steps_.emplace(key, Step{p, made, frame_}).first;
+        it = steps_.emplace(key, Step{p, made, frame_, !shrunk}).first;
         stepBytes_ += bytes;
         madePixels_ += std::size_t(w) * h;
         ++stepsMade_;
+        if (shrunk) ++stepsShrunk_;
     }
     Step& st = it->second;
     st.lastUsed = frame_;

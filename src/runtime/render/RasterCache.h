@@ -93,6 +93,8 @@ public:
     std::size_t stepPictures() const { return steps_.size(); }
     std::size_t stepBytes() const { return stepBytes_; }
     std::size_t stepsMade() const { return stepsMade_; }  // ever, for seeing reuse
+    // Of those, made by shrinking a wider step's pixels instead of drawing the art.
+    std::size_t stepsShrunk() const { return stepsShrunk_; }
     std::size_t entries() const { return entries_.size(); }
     // Pictures made, each shared by every entry showing the same content alike.
     std::size_t pictures() const;
@@ -169,9 +171,11 @@ private:
     std::unordered_map<StepKey, Step, StepHash> steps_;
     std::size_t stepBytes_ = 0;
     std::size_t stepsMade_ = 0;
+    std::size_t stepsShrunk_ = 0;
     bool drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
                      const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint);
     bool roomForStep(std::size_t bytes);
+    const Step* widerStep(const StepKey& key) const;
     void dropSteps(std::uint64_t olderThan);  // frames since last use
     std::size_t byteBudget_;
     int keepFrames_;

@@ -503,10 +503,20 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
     if (o.clipRect()) {
         cairo_save(cr);
         saved = true;
-        setMatrix(cr, m);
         const Rect& r = *o.clipRect();
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_identity_matrix(cr);
+        if (m.b == 0 && m.c == 0) {
+            // Upright, the clip cuts at the nearest whole pixels: an edge half a pixel
+            // off shows no different, and a clip of whole pixels keeps everything drawn
+            // under it (a figure cut off at its frame, wings beating) on quick paths.
+            Rect d = m.applyToRect(r);
+            double left = std::round(d.x), top = std::round(d.y);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, left, top, std::round(d.right()) - left, std::round(d.bottom()) - top);
+        } else {
+            setMatrix(cr, m);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_identity_matrix(cr);
+        }
         cairo_clip(cr);
     }
 
