@@ -114,3 +114,62 @@ TEST(RenderCover, WhatTheCoverHidesIsSkippedAndTheFrameIsUnchanged) {
         cairo_surface_destroy(expected);
     }
 }
+
+// A screen arriving under a shut cover whose round window then opens from a point: the
+// picture of the screen's pieces is too big for one frame, so it is made in bands grown
+// from where the window opens, and the rows made so far are all the window shows of it.
+// Every frame must show exactly what a plain drawing shows, wherever the window opens
+// (bands stop at the picture's edges) and while the screen moves under it by whole
+// pixels (by part of one, the picture begins again: see RenderCache).
+TEST(RenderCover, AScreenOpeningThroughAWindowShowsExactlyWhileItsPictureIsMade) {
+    struct Case {
+        const char* what;
+        Point centre;  // where the window opens, in stage units
+        double stepY;  // how far the screen moves each frame
+        double speed;  // how fast the window opens
+    };
+    const Case cases[] = {
+        {"opening in the middle", {360, 640}, 0, 8},
+        {"opening by the top edge", {360, 30}, 0, 8},
+        {"opening by the bottom edge", {200, 1260}, 0, 8},
+        {"opening faster than a frame may picture", {360, 640}, 0, 60},
+        {"the screen moving down by whole pixels", {360, 640}, 2, 8},
+        {"the screen moving up by whole pixels", {300, 700}, -4, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene, plain;
+        for (Scene* s : {&scene, &plain}) {
+            // Pieces of every shade across the whole screen, overlapping, on whole pixels
+            // so that stacking them rounds alike drawn or pictured.
+            for (int i = 0; i < 24; ++i)
+                s->screen->addChildAt(box((i * 138) % 600 - 40, (i * 54) % 1240 - 20, 260 + (i % 5) * 40,
+                                          160 + (i % 3) * 50, 0xFFB3D9 - i * 0x0A0814, 0.9),
+                                      1);
+        }
+        FrameRenderer frames;
+        RasterCache plainCache;
+        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+        auto both = [&] {
+            frames.render(*scene.stage);
+            Renderer::renderStage(*plain.stage, expected, &plainCache);
+        };
+        for (int frame = 0; frame <= 30; ++frame) {
+            // Shut at first, then the window opens wider each frame.
+            double r = frame < 3 ? 0 : c.speed * (frame - 2) * (frame - 2);
+            for (Scene* s : {&scene, &plain}) {
+                s->window = r > 0 ? Rect{c.centre.x - r, c.centre.y - r, 2 * r, 2 * r} : Rect{};
+                auto& g = s->cover->graphics();
+                g.clear();
+                g.beginFill(0x8E6FE0).drawRect(-400, -400, 1520, 2080);
+                if (r > 0) g.drawCircle(c.centre.x, c.centre.y, r);
+                g.endFill();
+                s->screen->setY(s->screen->y() + c.stepY);
+            }
+            scene.cover->setOpaqueOutside(scene.window.width > 0 ? std::optional<Rect>(scene.window) : Rect{});
+            both();
+            EXPECT_LE(pixels::largestDifference(frames.surface(), expected), 1) << "frame " << frame;
+        }
+        cairo_surface_destroy(expected);
+    }
+}
