@@ -173,3 +173,36 @@ TEST(RenderCover, AScreenOpeningThroughAWindowShowsExactlyWhileItsPictureIsMade)
         cairo_surface_destroy(expected);
     }
 }
+
+// A button kept apart from its neighbours lies hidden under the cover of a screen just
+// made (prepared, as a new screen is) for a while, its pieces not drawn; then the window
+// opens over it. It rested all along, so its pieces make one picture at the first frame
+// it shows, not a picture of each piece first and one of them together a frame later.
+TEST(RenderCover, ARestingHolderComingIntoViewIsOnePictureAtOnce) {
+    // Beside the same screen without the button, which opens alike.
+    Scene scene, without;
+    auto button = std::make_shared<Container>();
+    button->addChild(box(0, 0, 100, 100, 0xE85D9F));
+    button->addChild(box(20, 20, 60, 60, 0xFFE066, 0.8));
+    button->setPosition(500, 900);
+    scene.screen->addChildAt(button, int(scene.screen->children().size()) - 2);  // below the cover
+    FrameRenderer frames, plain;
+    frames.keepApart(button);
+    frames.prepare(scene.screen);
+    plain.prepare(without.screen);
+    // The bytes of pictures the button has.
+    auto open = [&](Rect window) {
+        for (Scene* s : {&scene, &without}) {
+            s->window = window;
+            s->drawCover();
+            s->cover->setOpaqueOutside(window);
+        }
+        frames.render(*scene.stage);
+        plain.render(*without.stage);
+        return std::int64_t(frames.cache().bytes()) - std::int64_t(plain.cache().bytes());
+    };
+    for (int f = 0; f < 6; ++f) EXPECT_EQ(open({200.0 - f, 400, 300.0 + 2 * f, 300}), 0) << "hidden, frame " << f;
+    auto shown = open({200, 400, 420, 620});
+    EXPECT_GT(shown, 0) << "pictured as it shows";
+    EXPECT_EQ(open({199, 400, 422, 620}), shown) << "no more pictures once it rests";
+}

@@ -199,6 +199,21 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
     paintLeaf(cr, o, mode);
 }
 
+// What the cover hides is not drawn, but the looks of its pieces are kept as if it
+// were: when a holder comes into view, pieces that rested meanwhile are known to rest
+// and go into one picture at once, instead of each being pictured on its own first and
+// all together a frame later.
+void keepLooks(const Pass& pass, const DisplayObject& o) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return;
+    for (const auto& child : c->children()) {
+        std::uint64_t h = 0xC0FFEE;
+        // Only siblings are told apart by their looks (see drawChildren).
+        if (c->children().size() >= 2 && childKey(*child, h)) pass.cache->steady(*child, h);
+        keepLooks(pass, *child);
+    }
+}
+
 void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mode mode) {
     auto* c = dynamic_cast<const Container*>(&o);
     if (!c) return;
@@ -231,7 +246,7 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
             Rect runOnDevice = m.applyToRect(reach);
             bool clipped = underCover(pass, runOnDevice);
             if (clipped && !showsThroughWindow(pass, runOnDevice)) {
-                i = end;  // wholly hidden
+                for (; i < end; ++i) keepLooks(pass, *kids[i]);  // wholly hidden
                 continue;
             }
             // Shown in part, its picture may be made over several frames meanwhile.
@@ -385,7 +400,10 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
         drawShown(pass, o, parentToTarget, mode, maskRoot);
         return;
     }
-    if (!showsThroughWindow(pass, device)) return;
+    if (!showsThroughWindow(pass, device)) {
+        if (pass.cache) keepLooks(pass, o);
+        return;
+    }
     cairo_save(pass.cr);
     clipToWindow(pass);
     ++pass.cover->clipped;
