@@ -434,17 +434,20 @@ bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool wh
     }
     Picture& p = *e.partial;
     auto rowsFor = [&](std::size_t pixels) { return std::max(int(pixels / std::size_t(p.width)), kFewestRows); };
-    // The rows that show and are not made yet come first; then the side with less made
-    // beyond what shows grows by a share of the allowance, enough to keep ahead of art
-    // coming into view (a window opening over it from its middle out) while leaving the
-    // frame time for the rest. Never more than what is left of the frame's allowance.
+    // The rows that show and are not made yet come first; then both sides grow by a
+    // share of the allowance, enough to keep ahead of art coming into view (a window
+    // opening over it from its middle out) while leaving the frame time for the rest.
+    // Both every frame, so that a side of costly art and one of little share the frames
+    // alike. Never more than what is left of the frame's allowance.
     int up = std::max(0, e.rowsFrom - std::max(needFrom, 0)), down = std::max(0, std::min(needTo, h) - e.rowsTo);
     if (e.rowsFrom == e.rowsTo) up = down = 0;
     int ahead = rowsFor(allowance / kServedShare);
-    if (e.rowsTo >= h || (e.rowsFrom > 0 && needFrom - e.rowsFrom <= e.rowsTo - needTo))
+    if (e.rowsTo >= h)
         up += ahead;
-    else
+    else if (e.rowsFrom <= 0)
         down += ahead;
+    else
+        up += ahead / 2, down += ahead - ahead / 2;
     int most = rowsFor(allowance - madePixels_);
     up = std::min({up, e.rowsFrom, most}), down = std::min({down, h - e.rowsTo, most - up});
     auto makeRows = [&](int from, int to) {
