@@ -441,7 +441,10 @@ bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool wh
     // alike. Never more than what is left of the frame's allowance.
     int up = std::max(0, e.rowsFrom - std::max(needFrom, 0)), down = std::max(0, std::min(needTo, h) - e.rowsTo);
     if (e.rowsFrom == e.rowsTo) up = down = 0;
-    int ahead = rowsFor(allowance / kServedShare);
+    // (The share is the frame's, whatever else it made: two pictures opening at once
+    // take turns.)
+    std::size_t share = allowance / kServedShare;
+    int ahead = madePixels_ < share ? rowsFor(share - madePixels_) : 0;
     if (e.rowsTo >= h)
         up += ahead;
     else if (e.rowsFrom <= 0)

@@ -79,6 +79,8 @@ public:
     // Where, in device pixels, this frame blitted pictures softened.
     const std::vector<Rect>& softened() const { return softened_; }
     std::size_t bytes() const { return bytes_; }
+    // Device pixels of the pictures this frame has made so far.
+    std::size_t madePixels() const { return madePixels_; }
     // Pictures kept for art under a changing scale, turn or skew, and their bytes
     // (held to a quarter of the budget on their own).
     std::size_t stepPictures() const { return steps_.size(); }
