@@ -8,9 +8,11 @@
 
 #include "RenderTestPixels.h"
 #include "RenderTestShapes.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/graphics/BitmapData.h"
 #include "runtime/render/FrameRenderer.h"
 #include "runtime/render/Renderer.h"
 
@@ -205,4 +207,62 @@ TEST(RenderCover, ARestingHolderComingIntoViewIsOnePictureAtOnce) {
     auto shown = open({200, 400, 420, 620});
     EXPECT_GT(shown, 0) << "pictured as it shows";
     EXPECT_EQ(open({199, 400, 422, 620}), shown) << "no more pictures once it rests";
+}
+
+// The window opening towards resting buttons: each is pictured a frame or more before
+// it shows, one such piece a frame, so the frame it comes into view blits it. The frame
+// still shows exactly what it would have without the promise.
+TEST(RenderCover, AButtonTheWindowIsAboutToReachIsPicturedBeforeItShows) {
+    // A backdrop, two buttons and the cover; with the buttons, promised and not, and
+    // without them.
+    struct Screen {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(720, 1280);
+        std::shared_ptr<Container> screen = std::make_shared<Container>();
+        std::shared_ptr<Shape> cover = std::make_shared<Shape>();
+        std::vector<std::shared_ptr<Container>> buttons;
+        Screen(bool withButtons) {
+            stage->setDeviceSize(360, 640);
+            stage->addChild(screen);
+            // A painted backdrop, copied as it is: no picture of its own.
+            auto backdrop = std::make_shared<Bitmap>(std::make_shared<BitmapData>(360, 640, false, 0xFFFFF0F8));
+            backdrop->setScale(2);
+            screen->addChild(backdrop);
+            for (int i = 0; withButtons && i < 2; ++i) {
+                auto b = std::make_shared<Container>();
+                b->addChild(box(0, 0, 100, 100, 0xE85D9F));
+                b->addChild(box(20, 20, 60, 60, 0xFFE066, 0.8));
+                b->setPosition(540, 820 + i * 120);
+                screen->addChild(b);
+                buttons.push_back(b);
+            }
+            screen->addChild(cover);
+        }
+        void open(Rect window, bool promise) {
+            auto& g = cover->graphics();
+            g.clear();
+            g.beginFill(0x8E6FE0).drawRect(0, 0, 720, 1280).drawRect(window.x, window.y, window.width, window.height);
+            g.endFill();
+            if (promise) cover->setOpaqueOutside(window);
+        }
+    };
+    Screen scene(true), without(false), plain(true);
+    FrameRenderer frames, bare, exact;
+    for (const auto& b : scene.buttons) frames.keepApart(b);
+    frames.prepare(scene.screen);
+    bare.prepare(without.screen);
+    // The bytes of pictures the buttons have.
+    auto open = [&](Rect window) {
+        scene.open(window, true), without.open(window, true), plain.open(window, false);
+        frames.render(*scene.stage);
+        bare.render(*without.stage);
+        exact.render(*plain.stage);
+        EXPECT_LE(pixels::largestDifference(frames.surface(), exact.surface()), 1);
+        return std::int64_t(frames.cache().bytes()) - std::int64_t(bare.cache().bytes());
+    };
+    for (int f = 0; f < 3; ++f) EXPECT_EQ(open({100, 100, 100.0 + f, 100}), 0) << "far from the window, frame " << f;
+    auto first = open({300, 600, 200, 150});  // close to both, showing neither
+    EXPECT_GT(first, 0) << "one is pictured ahead";
+    auto both = open({300, 600, 202, 152});
+    EXPECT_GT(both, first) << "the other a frame later";
+    EXPECT_EQ(open({300, 600, 300, 420}), both) << "both show: nothing more to picture";
 }
