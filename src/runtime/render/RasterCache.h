@@ -88,6 +88,8 @@ public:
     // Where, in device pixels, this frame blitted pictures softened.
     const std::vector<Rect>& softened() const { return softened_; }
     std::size_t bytes() const { return bytes_; }
+    // Device pixels of the pictures this frame has made so far.
+    std::size_t madePixels() const { return madePixels_; }
     // Pictures kept for art under a changing scale, turn or skew, and their bytes
     // (held to a quarter of the budget on their own).
     std::size_t stepPictures() const { return steps_.size(); }
@@ -120,9 +122,13 @@ private:
     // A frame that has made many pictures already draws art from its last picture.
     bool busy(std::size_t pixels, const Rect& area) const;
     bool drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha, double within);
-    // One more band of a big picture of pieces; true once it is whole.
+    // One more band of a big picture of pieces, grown from the device rows
+    // `needFrom` to `needTo` that show this frame; true once it is whole.
     bool makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m, std::uint64_t contentKey,
-                     const std::function<void(cairo_t*)>& paint, std::size_t allowance);
+                     const std::function<void(cairo_t*)>& paint, std::size_t allowance, int needFrom, int needTo);
+    // Blits the rows of a picture still being made when they hold all the device rows
+    // from `needFrom` to `needTo` (all that can show: the rest is clipped away).
+    bool drawPartial(cairo_t* cr, const Entry& e, const Matrix& m, double alpha, int needFrom, int needTo);
     // A blank picture of w x h device pixels at (left, top), made at `m`, counted in
     // the budget after room is made for it; null when no surface can be had.
     std::shared_ptr<Picture> newPicture(int left, int top, int w, int h, const Matrix& m);

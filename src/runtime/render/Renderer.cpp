@@ -30,6 +30,12 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 // the shape counts and colours, alpha and the mask's own visibility do not.
 enum class Mode { Picture, Coverage };
 
+// Hidden art near a cover's window, up to this share of the screen, is pictured ahead
+// of showing, one piece a frame, while the frame's new pictures stay under the second
+// share.
+constexpr double kAheadPiece = 0.03;
+constexpr double kAheadShare = 0.075;
+
 // The topmost object on the screen that hides all of it but a window (a closing
 // cover): what lies below it is drawn only where the window lets it show.
 struct Cover {
@@ -38,6 +44,7 @@ struct Cover {
     Rect window;                                // device pixels that show through; may be none
     bool passed = false;                        // the drawing has reached it: the rest lies on top
     int clipped = 0;                            // drawing art that shows only in part, through the window
+    bool madeAhead = false;                     // this frame has pictured hidden art about to show
 };
 
 struct Pass {
@@ -117,6 +124,15 @@ bool holdsCover(const Pass& pass, const DisplayObject& o) {
     if (!pass.cover || pass.cover->passed) return false;
     const auto& h = pass.cover->holders;
     return &o == pass.cover->object || std::find(h.begin(), h.end(), &o) != h.end();
+}
+
+// Hidden art this close to the window (its own size and a little more: as far as
+// it opens in a few frames) is soon in view.
+bool nearWindow(const Pass& pass, const Rect& device) {
+    const Rect& w = pass.cover->window;
+    if (w.width <= 0 || w.height <= 0) return false;
+    double reach = 64 + std::max(w.width, w.height) / 2;
+    return device.intersects({w.x - reach, w.y - reach, w.width + 2 * reach, w.height + 2 * reach});
 }
 
 bool showsThroughWindow(const Pass& pass, const Rect& device) {
@@ -285,6 +301,21 @@ void drawKeptRuns(const Pass& pass, const std::vector<std::shared_ptr<DisplayObj
     }
 }
 
+// What the cover hides is not drawn, but the looks of its pieces are kept as if it
+// were: when a holder comes into view, pieces that rested meanwhile are known to rest
+// and go into one picture at once, instead of each being pictured on its own first and
+// all together a frame later.
+void keepLooks(const Pass& pass, const DisplayObject& o) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return;
+    for (const auto& child : c->children()) {
+        std::uint64_t h = 0xC0FFEE;
+        // Only siblings are told apart by their looks (see drawChildren).
+        if (c->children().size() >= 2 && childKey(*child, h)) pass.cache->steady(*child, h);
+        keepLooks(pass, *child);
+    }
+}
+
 void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mode mode) {
     auto* c = dynamic_cast<const Container*>(&o);
     if (!c) return;
@@ -321,7 +352,7 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
             Rect runOnDevice = m.applyToRect(reach);
             bool clipped = underCover(pass, runOnDevice);
             if (clipped && !showsThroughWindow(pass, runOnDevice)) {
-                i = end;  // wholly hidden
+                for (; i < end; ++i) keepLooks(pass, *kids[i]);  // wholly hidden
                 continue;
             }
             // Shown in part, its picture may be made over several frames meanwhile.
@@ -476,7 +507,32 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
         drawShown(pass, o, parentToTarget, mode, maskRoot);
         return;
     }
-    if (!showsThroughWindow(pass, device)) return;
+    if (!showsThroughWindow(pass, device)) {
+        if (!pass.cache) return;
+        keepLooks(pass, o);
+        // A small piece of art the window is about to reach (a button) has its
+        // pictures made now, drawn through no pixel at all, while this frame has made
+        // few: when it shows, a frame or two on, it is blitted, and the pictures of
+        // the pieces the window reaches together are spread over the frames before.
+        double screen = pass.area.width * pass.area.height;
+        double pixels = device.width * device.height;
+        std::size_t made = pass.cache->madePixels();
+        if (!pass.cover->madeAhead && pixels <= kAheadPiece * screen && nearWindow(pass, device) &&
+            double(made) + pixels <= kAheadShare * screen) {
+            cairo_save(pass.cr);
+            cairo_identity_matrix(pass.cr);
+            cairo_rectangle(pass.cr, 0, 0, 0, 0);
+            cairo_clip(pass.cr);
+            // Drawn as if nothing covered it, so that its runs are pictured whole.
+            pass.cover->passed = true;
+            drawShown(pass, o, parentToTarget, mode, maskRoot);
+            pass.cover->passed = false;
+            cairo_restore(pass.cr);
+            // One a frame; one already pictured costs nothing and takes no turn.
+            pass.cover->madeAhead = pass.cache->madePixels() > made;
+        }
+        return;
+    }
     cairo_save(pass.cr);
     clipToWindow(pass);
     ++pass.cover->clipped;
