@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/Draw.h"
 #include "art/Palette.h"
@@ -53,10 +54,16 @@ void roundButton(rt::Clip& c, double r, Tone tone, Icon icon, double iconSize) {
 
 void twoLookButton(rt::Clip& c, double r, Tone tone, Icon first, Icon second, double iconSize) {
     c.setTotalFrames(2);
-    // The body is authored content too, so that each frame's icon stays above it.
-    c.addFrameChild(makeRoundBody(r, tone), 1, 2);
-    c.addFrameChild(makeIcon(first, iconSize), 1, 1);
-    c.addFrameChild(makeIcon(second, iconSize), 2, 2);
+    // Each frame is one whole look, body and icon: a button that keeps changing its
+    // look (the menu's lines and cross) shows again a look whose picture it kept, where
+    // a body shared by both looks would make the picture of the whole button anew at
+    // every change.
+    for (auto [frame, icon] : {std::pair{1, first}, std::pair{2, second}}) {
+        auto look = std::make_shared<rt::Clip>();
+        look->addChild(makeRoundBody(r, tone));
+        look->addChild(makeIcon(icon, iconSize));
+        c.addFrameChild(look, frame, frame);
+    }
     c.stopAt(1);
 }
 

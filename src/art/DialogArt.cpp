@@ -154,27 +154,30 @@ std::shared_ptr<rt::Clip> question(const std::string& words) {
     return q;
 }
 
-// The saved notice's big glow, painted once into a small bitmap that every notice
-// shares and shows enlarged, smoothly: a soft glow loses nothing by it, where its
-// twenty wide translucent discs, filled again for every picture made of the notice,
-// cost more than a frame on a big screen.
-constexpr double kNoticeGlowRadius = 240, kNoticeGlowPixelsPerUnit = 0.5;
+// The saved notice's big glow: the light of glow()'s twenty wide translucent discs,
+// as one disc of a radial gradient with their fall-off. Filled again for every picture
+// made of the notice, the discs cost more than a frame on a big screen; a gradient
+// spreading from its own centre is filled in one quick pass, and a bitmap of it,
+// enlarged, would be filtered pixel by pixel twice before the notice first shows.
+constexpr double kNoticeGlowRadius = 240, kNoticeGlowAlpha = 0.75;
 
-std::shared_ptr<rt::Bitmap> noticeGlow(double x, double y) {
-    static const std::shared_ptr<rt::BitmapData> pixels = [] {
-        rt::Graphics g;
-        glow(g, 0, 0, kNoticeGlowRadius, white, 0.75);
-        int side = int(std::ceil(2 * (kNoticeGlowRadius + 2) * kNoticeGlowPixelsPerUnit));
-        auto made = std::make_shared<rt::BitmapData>(side, side, true, 0);
-        made->draw(g, rt::Matrix::translation(side / 2.0, side / 2.0) *
-                          rt::Matrix::scaling(kNoticeGlowPixelsPerUnit, kNoticeGlowPixelsPerUnit));
-        return made;
-    }();
-    auto bitmap = std::make_shared<rt::Bitmap>(pixels, true);
-    bitmap->setScale(1 / kNoticeGlowPixelsPerUnit);
-    double half = pixels->width() / 2.0 / kNoticeGlowPixelsPerUnit;
-    bitmap->setPosition(x - half, y - half);
-    return bitmap;
+std::shared_ptr<rt::Shape> noticeGlow(double x, double y) {
+    // At a share t of the radius, the discs left covering it are those whose step f
+    // of the stack has 0.35 f^2 + 0.65 f >= t: their light is 1 - (1 - alpha)^(1 - f).
+    std::vector<rt::GradientStop> stops;
+    constexpr int kStops = 12;
+    for (int i = 0; i <= kStops; ++i) {
+        double t = double(i) / kStops;
+        double f = (-0.65 + std::sqrt(0.65 * 0.65 + 4 * 0.35 * t)) / (2 * 0.35);
+        stops.push_back({t, white, 1 - std::pow(1 - kNoticeGlowAlpha, 1 - f)});
+    }
+    auto shape = makeShape();
+    auto& g = shape->graphics();
+    g.noLine();
+    g.beginFill(rt::RadialGradient{stops, {x, y}, kNoticeGlowRadius, {x, y}});
+    g.drawCircle(x, y, kNoticeGlowRadius);
+    g.endFill();
+    return shape;
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "art/ButtonArt.h"
 #include "art/DialogArt.h"
@@ -13,6 +15,7 @@
 #include "art/PuzzlePictures.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "runtime/Runtime.h"
 #include "runtime/graphics/BitmapData.h"
 
 namespace art {
@@ -25,8 +28,6 @@ namespace {
 constexpr std::uint32_t kWood = 0xD9A37A;
 // Where the picture lies on the stage.
 constexpr double kPicX = 60, kPicY = 230;
-// Pictures are painted at twice the stage's scale, sharp on the largest screens.
-constexpr double kPaintScale = 2;
 
 // --- cutting the pieces -------------------------------------------------------
 
@@ -79,62 +80,77 @@ void piecePath(rt::Graphics& g, GridCell cell, double ox, double oy) {
 
 rt::Point cellCentre(GridCell cell) { return {kPicX + (cell.col + 0.5) * Cell, kPicY + (cell.row + 0.5) * Cell}; }
 
-// The picture painted once per run, when its level first shows it.
-std::shared_ptr<rt::BitmapData> paintedPicture(int index) {
-    static std::map<int, std::shared_ptr<rt::BitmapData>> painted;
-    auto& slot = painted[index];
+// Pictures are painted at the scale the screen shows them with: the guide, the board
+// and the pieces at rest then show their pixels one for one, a plain copy, where a
+// picture painted larger would be filtered down over most of the screen each time the
+// board is drawn again (a piece lifted or let go).
+double paintScale() {
+    double scale = rt::Runtime::exists() ? rt::stage().deviceScale() : 1;
+    return scale > 0 ? scale : 1;
+}
+
+// The picture painted once per run and screen scale, when its level first shows it;
+// `cut` adds the whole cut of the puzzle over it, faint, so that the picture reads as
+// a jigsaw (the board's copy: its lines, painted in, cost nothing when it is shown).
+std::shared_ptr<rt::BitmapData> paintedPicture(int index, double scale, bool cut) {
+    static std::map<std::tuple<int, double, bool>, std::shared_ptr<rt::BitmapData>> painted;
+    auto& slot = painted[{index, scale, cut}];
     if (!slot) {
-        int px = int(PictureSize * kPaintScale);
+        int px = int(std::ceil(PictureSize * scale));
         slot = std::make_shared<rt::BitmapData>(px, px, false, 0xFFFFFFFF);
         auto scene = std::make_shared<rt::Clip>();
         pictures()[index].draw(*scene);
-        slot->draw(*scene, rt::Matrix::scaling(kPaintScale, kPaintScale));
+        if (cut) {
+            auto& g = addShape(*scene);
+            g.lineStyle(1.5, white, 0.45);
+            for (int r = 0; r < Grid; ++r)
+                for (int c = 0; c < Grid; ++c) piecePath(g, {c, r}, (c + 0.5) * Cell, (r + 0.5) * Cell);
+        }
+        slot->draw(*scene, rt::Matrix::scaling(scale, scale));
     }
     return slot;
 }
 
 // Bitmap pixels to the coordinates of something whose origin lies at stage (ox, oy).
-rt::Matrix pictureTo(double ox, double oy) { return {1 / kPaintScale, 0, 0, 1 / kPaintScale, kPicX - ox, kPicY - oy}; }
+rt::Matrix pictureTo(double scale, double ox, double oy) {
+    return {1 / scale, 0, 0, 1 / scale, kPicX - ox, kPicY - oy};
+}
 
 // One frame's drawings, filled with the picture only when the frame first shows.
 struct FrameArt {
     int picture;
-    std::weak_ptr<rt::Shape> guide, board, holes;
+    std::weak_ptr<rt::Shape> guide, board;
     std::array<std::weak_ptr<rt::Shape>, 5> pieceFaces, places;
     bool filled = false;
 
     void fill() {
         if (filled) return;
         filled = true;
-        auto bitmap = paintedPicture(picture);
+        double scale = paintScale();
+        auto bitmap = paintedPicture(picture, scale, false);
         const auto& cells = pictures()[picture].pieces;
         if (auto s = guide.lock()) {
+            // The board covers the rest of the picture: the faded guide is only ever
+            // seen through its holes, and is only painted there.
             auto& g = s->graphics();
-            g.beginBitmapFill(bitmap, pictureTo(0, 0), false);
-            g.drawRect(kPicX, kPicY, PictureSize, PictureSize);
-            g.endFill();
-        }
-        if (auto s = board.lock()) {
-            // The picture with five holes: the pieces' outlines inside the same fill
-            // leave them open.
-            auto& g = s->graphics();
-            g.beginBitmapFill(bitmap, pictureTo(0, 0), false);
-            g.drawRect(kPicX, kPicY, PictureSize, PictureSize);
+            g.beginBitmapFill(bitmap, pictureTo(scale, 0, 0), false);
             for (auto cell : cells) {
                 auto c = cellCentre(cell);
                 piecePath(g, cell, c.x, c.y);
             }
             g.endFill();
         }
-        if (auto s = holes.lock()) {
+        if (auto s = board.lock()) {
+            // The picture with five holes: the pieces' outlines inside the same fill
+            // leave them open.
             auto& g = s->graphics();
-            // The whole cut of the puzzle, faint, so that the picture reads as a jigsaw.
-            g.lineStyle(1.5, white, 0.45);
-            for (int r = 0; r < Grid; ++r)
-                for (int c = 0; c < Grid; ++c) {
-                    auto centre = cellCentre({c, r});
-                    piecePath(g, {c, r}, centre.x, centre.y);
-                }
+            g.beginBitmapFill(paintedPicture(picture, scale, true), pictureTo(scale, 0, 0), false);
+            g.drawRect(kPicX, kPicY, PictureSize, PictureSize);
+            for (auto cell : cells) {
+                auto c = cellCentre(cell);
+                piecePath(g, cell, c.x, c.y);
+            }
+            g.endFill();
         }
         for (int i = 0; i < 5; ++i)
             if (auto s = places[i].lock()) {
@@ -151,7 +167,7 @@ struct FrameArt {
             g.lineStyle(7, white, 0.9);
             piecePath(g, cells[i], 0, 0);
             g.lineStyle(3, plum);
-            g.beginBitmapFill(bitmap, pictureTo(c.x, c.y), false);
+            g.beginBitmapFill(bitmap, pictureTo(scale, c.x, c.y), false);
             piecePath(g, cells[i], 0, 0);
             g.endFill();
         }
@@ -172,9 +188,6 @@ void puzzleClipArt(rt::Clip& c) {
         auto board = makeShape();
         art->board = board;
         c.addFrameChild(board, frame, frame);
-        auto holes = makeShape();
-        art->holes = holes;
-        c.addFrameChild(holes, frame, frame);
         for (int i = 0; i < 5; ++i) {
             // Each piece's place, outlined, named so that scripts and random play find it.
             auto centre = cellCentre(all[p].pieces[i]);

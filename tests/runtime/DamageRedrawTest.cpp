@@ -19,12 +19,14 @@ namespace {
 
 using shapes::box;
 
-// A still background, a group of overlapping pieces, a masked piece and a clipped one.
+// A still background, a group of overlapping pieces, a masked piece, a clipped one and
+// a column of items seen through a window.
 struct Scene {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(720, 1280);
     std::shared_ptr<Container> group = std::make_shared<Container>();
-    std::shared_ptr<Shape> a, b, masked, mask, clipped;
+    std::shared_ptr<Shape> a, b, masked, mask, clipped, window;
     std::shared_ptr<Container> clip = std::make_shared<Container>();
+    std::shared_ptr<Container> column = std::make_shared<Container>();
     Scene() {
         stage->setDeviceSize(360, 640);
         stage->addChild(box(0, 0, 720, 1280, 0xFFF0F8));
@@ -42,7 +44,13 @@ struct Scene {
         clip->addChild(clipped);
         clip->setClipRect(Rect{400, 900, 150, 150});
         stage->addChild(clip);
+        for (int i = 0; i < 6; ++i) column->addChild(box(580, 80 + 150 * i, 100, 120, 0x6BC5F0 + 0x1020 * i));
+        window = std::static_pointer_cast<Shape>(box(570, 200, 120, 600, 0));
+        column->setMask(window);
+        stage->addChild(column);
+        stage->addChild(window);
     }
+    DisplayObject& item(int i) { return *column->children()[std::size_t(i)]; }
 };
 
 struct Change {
@@ -70,6 +78,16 @@ TEST(DamageRedraw, EveryKindOfChangeLeavesTheFrameAsAWholeDrawingWould) {
          }},
         {"a piece comes", [](Scene& s) { s.group->addChild(box(10, 10, 60, 60, 0x00AA00)); }},
         {"the mask moves", [](Scene& s) { s.mask->setX(s.mask->x() + 20); }},
+        {"an item in a masked column grows", [](Scene& s) { s.item(2).setScaleX(s.item(2).scaleX() * 1.05); }},
+        {"an item half out of a masked column's window fades",
+         [](Scene& s) { s.item(1).setAlpha(s.item(1).alpha() * 0.7); }},
+        {"the masked column scrolls", [](Scene& s) { s.column->setY(s.column->y() - 40); }},
+        {"the column's window is drawn anew",
+         [](Scene& s) {
+             s.window->graphics().clear();
+             s.window->graphics().beginFill(0).drawRect(0, 60, 140, 500).endFill();
+         }},
+        {"the masked column fades", [](Scene& s) { s.column->setAlpha(s.column->alpha() * 0.8); }},
         {"the clip widens",
          [](Scene& s) {
              s.clip->setClipRect(Rect{400, 900, 250, 200});
@@ -132,6 +150,23 @@ TEST(DamageRedraw, OnlyWhatMovesIsDrawnAgain) {
         EXPECT_FALSE(frames.renderInto(*scene.stage, target, scale)) << "nothing moved: nothing is drawn";
         cairo_surface_destroy(target);
     }
+}
+
+// One item pulsing in a column seen through a mask draws its own box again, not the
+// whole column.
+TEST(DamageRedraw, AnItemChangingInAMaskedColumnDrawsOnlyItself) {
+    Scene scene;
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    FrameRenderer frames;
+    for (int i = 0; i < 3; ++i) frames.renderInto(*scene.stage, target);
+    scene.item(3).setScaleY(1.04);
+    ASSERT_TRUE(frames.renderInto(*scene.stage, target));
+    double damaged = 0;
+    for (const Rect& r : frames.damage()) damaged += r.width * r.height;
+    // The item is 50 by 60 device pixels; the window, 60 by 300.
+    EXPECT_GT(damaged, 0);
+    EXPECT_LT(damaged, 60 * 80);
+    cairo_surface_destroy(target);
 }
 
 // A band of wings across the screen and a column beside it, changing together: the

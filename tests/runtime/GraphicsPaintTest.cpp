@@ -159,3 +159,50 @@ TEST(GraphicsPaint, ReplayedCommandsDrawTheSameAsTheOriginal) {
     EXPECT_EQ(pixels::largestDifference(a->surface(), b->surface()), 0);
     EXPECT_NE(a->getPixel32(30, 70), kClear);
 }
+
+// Drawn through a clip holding only part of the drawing, the paths lying wholly
+// outside are left out: what shows inside the clip is the same pixels as the whole
+// drawing cut to it, for fills, outlines reaching past their paths (wide miter joins,
+// caps) and a pen carried from a path outside into one inside.
+TEST(GraphicsPaint, PathsOutsideTheClipAreLeftOutAndTheRestIsUnchanged) {
+    Graphics g;
+    g.beginFill(0xE85D9F).drawCircle(20, 20, 15).endFill();
+    g.beginFill(0x3FB8AF).drawRect(60, 10, 30, 30).endFill();
+    g.lineStyle(12, 0x6B3B7A, 1, LineCap::Square, LineJoin::Miter)
+        .moveTo(10, 50)
+        .lineTo(45, 60)
+        .lineTo(10, 70);                      // a sharp tip
+    g.lineStyle(6, 0xFFE066).lineTo(90, 90);  // from where the last outline ended
+    g.beginFill(0x9A7BFF, 0.6).moveTo(50, 50).curveTo(95, 55, 70, 95).lineTo(50, 50).endFill();
+    struct Cut {
+        const char* what;
+        Rect clip;
+    };
+    const Cut cuts[] = {
+        {"a band across the middle", {0, 45, 100, 20}},
+        {"just past the sharp tip", {52, 50, 48, 20}},
+        {"a corner", {75, 75, 25, 25}},
+        {"a sliver left of the square", {45, 0, 15, 45}},
+        {"nothing", {0, 0, 0, 0}},
+    };
+    auto whole = paint(g);
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        auto cut = std::make_shared<BitmapData>(100, 100, true, kClear);
+        cairo_t* cr = cairo_create(cut->surface());
+        cairo_rectangle(cr, c.clip.x, c.clip.y, c.clip.width, c.clip.height);
+        cairo_clip(cr);
+        drawGraphics(cr, g, false);
+        cairo_destroy(cr);
+        cairo_surface_flush(cut->surface());
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                bool inside = x >= c.clip.x && x < c.clip.right() && y >= c.clip.y && y < c.clip.bottom();
+                // (Cairo rounds a clipped blend a few steps off here and there.)
+                if (inside)
+                    ASSERT_TRUE(near(cut->getPixel32(x, y), whole->getPixel32(x, y), 8)) << x << "," << y;
+                else
+                    ASSERT_EQ(cut->getPixel32(x, y), kClear) << x << "," << y;
+            }
+    }
+}

@@ -238,3 +238,54 @@ TEST(RenderCache, ArtMovedByPartOfAPixelIsCopiedCrispToAWholePixelAndExactOnceIt
     s.frame(cache);
     EXPECT_LE(s.frame(cache), 2);
 }
+
+// A holder whose pieces were pictured one by one while a sibling between them moved,
+// then coming to rest, and a run of siblings that grows as the mover stops: their
+// pictures are made from the pieces' own pictures where those show the pieces exactly,
+// at whole pixels and between them, so a copy put a pixel off would show here. Art far
+// bigger than the screen, of which only what showed is kept, must look as drawn too.
+TEST(RenderCache, APictureMadeFromItsPiecesPicturesLooksAsDrawn) {
+    struct Case {
+        const char* name;
+        double x, y;  // where the pieces lie
+        double size;  // of each piece: above the screen's size, only what shows is kept
+        bool holder;  // the pieces and the mover in a holder of their own, or on the stage
+    };
+    const Case cases[] = {
+        {"holder on whole pixels", 40, 60, 200, true},
+        {"holder between pixels", 40.25, 60.75, 200, true},
+        {"holder of art bigger than the screen", -2700.5, -1300.25, 3000, true},
+        {"run between pixels", 40.5, 60.25, 200, false},
+        {"run of art bigger than the screen", -2650.25, -1350.5, 3000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        auto holder = c.holder ? std::make_shared<Container>() : nullptr;
+        Container& parent = holder ? static_cast<Container&>(*holder) : *s.stage;
+        if (holder) s.stage->addChild(holder);
+        std::shared_ptr<Shape> mover;
+        for (int i = 0; i < 3; ++i) {
+            auto piece = std::make_shared<Shape>();
+            piece->graphics()
+                .lineStyle(3, 0x6B3B7A)
+                .beginFill(0xFFB3D9 - std::uint32_t(i) * 0x2040)
+                .drawRoundRect(0, 0, c.size, c.size * 0.8, 60)
+                .endFill();
+            piece->setPosition(c.x + i * 30, c.y + i * 45);
+            parent.addChild(piece);
+            // Between the pieces, one that keeps moving: nothing is pictured with it.
+            if (i == 0) {
+                mover = std::make_shared<Shape>();
+                mover->graphics().beginFill(0x402060).drawCircle(0, 0, 30).endFill();
+                parent.addChild(mover);
+            }
+        }
+        RasterCache cache;
+        for (int f = 0; f < 4; ++f) {
+            mover->setPosition(100 + f * 7, 200 + f * 3);
+            EXPECT_LE(s.frame(cache), 2) << "moving, frame " << f;
+        }
+        for (int f = 0; f < 4; ++f) EXPECT_LE(s.frame(cache), 2) << "at rest, frame " << f;
+    }
+}

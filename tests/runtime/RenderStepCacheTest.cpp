@@ -110,6 +110,38 @@ TEST(RenderStepCache, BigWingsKeepEveryStepOfTheirBeat) {
     EXPECT_EQ(kept, bytes);
 }
 
+// Folding for the first time, wings reach steps narrower than the ones drawn so far:
+// those are shrunk from the nearest wider step drawn from the art, never from one
+// shrunk itself, and look as the art drawn there would. Wings growing on both axes
+// (a fairy leaning in) have no such step to shrink from.
+TEST(RenderStepCache, NarrowerStepsAreShrunkFromAWiderOneDrawnFromTheArt) {
+    struct Case {
+        const char* what;
+        double fromX, toX, fromY, toY;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"folding sideways", 1, 0.5, 1, 1, true},
+        {"folding a big close-up's wings", 2.5, 1.25, 2.5, 2.5, true},
+        {"opening sideways", 0.5, 1, 1, 1, false},
+        {"shrinking on both axes", 1, 0.5, 1, 0.5, false},
+    };
+    for (const auto& c : cases) {
+        Scene s;
+        auto w = s.wings(360, 640);
+        RasterCache cache;
+        for (int f = 0; f <= 15; ++f) {
+            double t = (1 - std::cos(f * M_PI / 15)) / 2;
+            w->setScaleX(c.fromX + (c.toX - c.fromX) * t);
+            w->setScaleY(c.fromY + (c.toY - c.fromY) * t);
+            s.frame(cache);
+            EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << c.what << ", frame " << f;
+        }
+        EXPECT_EQ(cache.stepsShrunk() > 0, c.shrinks) << c.what;
+        EXPECT_LT(cache.stepsShrunk(), cache.stepsMade()) << c.what << ": the widest is drawn from the art";
+    }
+}
+
 // Wings flap sideways only: their height is drawn exactly, at its own sub-pixel
 // place, so horizontal edges stay as crisp as the drawing's.
 TEST(RenderStepCache, AnAxisThatKeepsItsScaleIsNotResampled) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "RenderTestPixels.h"
 #include "RenderTestShapes.h"
@@ -199,6 +200,36 @@ TEST(RenderMasks, ClipRectangleAndGroupAlpha) {
     EXPECT_TRUE(near(b->getPixel32(10, 10), 0x80FF0000, 4));
     EXPECT_TRUE(near(b->getPixel32(45, 45), 0x80FF0000, 4));
     EXPECT_EQ(b->getPixel32(80, 80), kClear);  // clipped away
+}
+
+// Upright, a clip rectangle between pixels cuts at the nearest whole ones: each pixel
+// is in or out, none shaded by the edge; turned, the edge is shaded as drawn.
+TEST(RenderMasks, AnUprightClipRectangleCutsAtWholePixels) {
+    auto root = std::make_shared<Container>();
+    auto group = std::make_shared<Container>();
+    group->addChild(box(0, 0, 100, 100, 0xFF0000));
+    group->setClipRect(Rect{10.3, 20.6, 50.4, 30.8});  // 10.3 .. 60.7 by 20.6 .. 51.4
+    group->setScaleX(1.2);                             // 12.36 .. 72.84 on the bitmap
+    root->addChild(group);
+    auto b = drawn(*root);
+    for (auto [x, y, inside] : {std::tuple{12, 30, true},
+                                {11, 30, false},
+                                {72, 30, true},
+                                {73, 30, false},
+                                {40, 21, true},
+                                {40, 20, false},
+                                {40, 50, true},
+                                {40, 51, false}})
+        EXPECT_EQ(b->getPixel32(x, y), inside ? kRed : kClear) << x << ", " << y;
+    group->setRotation(30);
+    auto turned = drawn(*root);
+    int shaded = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            std::uint32_t a = turned->getPixel32(x, y) >> 24;
+            shaded += a > 0 && a < 255;
+        }
+    EXPECT_GT(shaded, 20);
 }
 
 TEST(BitmapDraw, DrawsContentThroughTheMatrixIgnoringItsOwnPlacement) {

@@ -97,7 +97,9 @@ next_step() { printf 'drag 600 1195 250 1195 8\nwait 12\n'; }
   echo "wait 100"
 } > "$work/play.script"
 
-"$game" --headless --seed 3 --script "$work/play.script" --trace "$work/play.jsonl" \
+# Drawn every frame as the window draws it, on a tall phone: the screen arrives
+# prepared, and paint settles into a layer that the prepared drawing has seen.
+"$game" --headless --render --screen 1080x2340 --seed 3 --script "$work/play.script" --trace "$work/play.jsonl" \
   --data-dir "$work/data" --pictures-dir "$work/pictures"
 
 python3 - "$work" <<'PY'

@@ -30,6 +30,14 @@ std::shared_ptr<T> inside(const std::shared_ptr<rt::Clip>& clip, const std::stri
     return clip ? std::dynamic_pointer_cast<T>(clip->findByName(name)) : nullptr;
 }
 
+// The platforms and hearts rest together only at the top of each bounce, for a few
+// frames, before the world scrolls on: a picture of all of them, a screen tall, made
+// while they rest would be thrown away at once. Each keeps a picture of its own, which
+// scrolling only moves.
+void keepOwnPicture(const std::shared_ptr<rt::DisplayObject>& object) {
+    if (rt::Runtime::exists()) rt::Runtime::current().drawApart(object);
+}
+
 void setText(const std::shared_ptr<rt::Clip>& clip, const std::string& text) {
     if (auto field = inside<rt::Text>(clip, "txt_score")) field->setText(text);
 }
@@ -102,6 +110,7 @@ void Game::setUp() {
         platform->setX(rand(0, gameWidth - platformWidth));
         platformLayer->addChild(platform);
         platforms.push_back(platform);
+        keepOwnPicture(platform);
     }
     topPlatformY = int(platforms.back()->y());
     int heartCount = int(std::ceil(double(gameHeight) / boostDistance)) + 1;
@@ -112,6 +121,7 @@ void Game::setUp() {
         heart->setX(rand(boostRadius, gameWidth - boostRadius));
         platformLayer->addChild(heart);
         powerups.push_back(heart);
+        keepOwnPicture(heart);
     }
     topPowerupY = int(powerups.back()->y());
     state = "start";
@@ -156,6 +166,12 @@ void Game::createLayers() {
     if (rt::Runtime::exists()) {
         rt::Runtime::current().drawApart(hud);
         if (auto bar = inside(hud, "slider")) rt::Runtime::current().drawApart(bar);
+        // The same for the layers that scroll, which would otherwise be pictured
+        // with their neighbours whenever they rest.
+        for (const auto& layer : {std::static_pointer_cast<rt::DisplayObject>(ground),
+                                  std::static_pointer_cast<rt::DisplayObject>(platformLayer),
+                                  std::static_pointer_cast<rt::DisplayObject>(effectLayer)})
+            rt::Runtime::current().drawApart(layer);
     }
     startScreen = make("StartScreen");
     startScreen->setName("startScreen");
@@ -163,6 +179,10 @@ void Game::createLayers() {
     gameOverScreen = make("GameOverScreen");
     gameOverScreen->setName("gameOverScreen");
     addChild(gameOverScreen);
+    // Its first frame pictures the panel's pieces in one run (it is prepared then); a
+    // picture of the whole panel besides, made again at the next frame, would only be
+    // the same pixels drawn twice.
+    keepOwnPicture(gameOverScreen);
 }
 
 // The panels' pictures show the fairy the player chose.
@@ -222,6 +242,9 @@ void Game::updateState() {
         showPanel(startScreen, false);
         showPanel(gameOverScreen, true);
         setText(gameOverScreen, std::to_string(score));
+        // The panel stays up until a button is tapped: its pictures are made at its
+        // first frame instead of that frame drawing it whole and the next one again.
+        if (rt::Runtime::exists()) rt::Runtime::current().prepareDrawing(gameOverScreen);
     } else if (state == "gamedone") {
         Repository::GAME_STATE = state::JumperGameDone;
         fairy->setVisible(false);
@@ -273,6 +296,9 @@ void Game::alignScrolledLayers() {
     double off = (std::round(line) - line) / scale;
     if (platformLayer) platformLayer->setY(off);
     if (effectLayer) effectLayer->setY(off);
+    // The ground's top is that line too: on whole pixels, its picture is copied as it
+    // scrolls and never made again when it stops.
+    if (ground) ground->setY(gameHeight + currentY + off);
 }
 
 void Game::moveObjectsInit() {
@@ -367,7 +393,9 @@ void Game::tick() {
         // Platforms are one-way: only a step that is not rising can land.
         if (velY <= 0) {
             rt::Point from{fairy->x(), fairy->y()}, to{newx, newy};
-            double line = ground->y() - actualGroundHeight;
+            // The game's own line, not the ground's drawing, which lies a part of a
+            // pixel off it so as to sit on whole device pixels.
+            double line = gameHeight + currentY - actualGroundHeight;
             if (auto p = physics_->lineIntersection(from, to, {ground->x(), line}, {ground->width(), line}, true)) {
                 land(*p);
             } else {

@@ -80,6 +80,10 @@ std::unique_ptr<std::uint8_t[]> BitmapData::toRgba() const {
 }
 
 void BitmapData::markDirty() {
+    // Drawing that used these pixels as a source may hold a snapshot of them (cairo
+    // keeps one where it defers a copy); it must let go before the pixels count as
+    // changed, or cairo aborts.
+    cairo_surface_flush(surface_);
     cairo_surface_mark_dirty(surface_);
     revision_ = freshRevision();
     touchDrawing();

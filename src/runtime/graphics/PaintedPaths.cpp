@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace rt {
 
@@ -38,19 +39,19 @@ void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r
     cairo_close_path(cr);
 }
 
-// How far an outline can reach beyond its path: half its thickness, more for
-// square caps along diagonals and for miter joins up to cairo's miter limit.
-double strokeReach(const LineStyle& style) {
-    double t = style.thickness > 0 ? style.thickness : 1;
-    return style.join == LineJoin::Miter ? t * 5 : t * 0.75;
-}
-
 cairo_t* scratchContext() {
     static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     static cairo_t* cr = cairo_create(surface);
     return cr;
 }
 }  // namespace
+
+// Half its thickness, more for square caps along diagonals and for miter joins up to
+// cairo's miter limit.
+double strokeReach(const LineStyle& style) {
+    double t = style.thickness > 0 ? style.thickness : 1;
+    return style.join == LineJoin::Miter ? t * 5 : t * 0.75;
+}
 
 bool hasPath(const std::vector<GraphicsCommand>& commands, const Stretch& s) {
     for (std::size_t i = s.first; i < s.last; ++i)
@@ -143,47 +144,51 @@ bool paintedPathsContain(const Graphics& g, double x, double y) {
     return hit;
 }
 
+std::optional<Rect> stretchReach(const std::vector<GraphicsCommand>& commands, const Stretch& s, double pad) {
+    // Every point the stretch passes through, control points too (a curve stays
+    // within them), and the pen it starts from.
+    BoundsAccumulator part;
+    Pen pen = s.from;
+    bool needsStart = true;
+    for (std::size_t i = s.first; i < s.last; ++i) {
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, cmd::MoveTo>) {
+                    part.add(c.x, c.y), needsStart = false;
+                } else if constexpr (std::is_same_v<T, cmd::LineTo>) {
+                    if (needsStart) part.add(pen.x, pen.y), needsStart = false;
+                    part.add(c.x, c.y);
+                } else if constexpr (std::is_same_v<T, cmd::CurveTo>) {
+                    if (needsStart) part.add(pen.x, pen.y), needsStart = false;
+                    part.add(c.cx, c.cy), part.add(c.x, c.y);
+                } else if constexpr (std::is_same_v<T, cmd::CubicTo>) {
+                    if (needsStart) part.add(pen.x, pen.y), needsStart = false;
+                    part.add(c.c1x, c.c1y), part.add(c.c2x, c.c2y), part.add(c.x, c.y);
+                } else if constexpr (std::is_same_v<T, cmd::DrawRect> || std::is_same_v<T, cmd::DrawEllipse> ||
+                                     std::is_same_v<T, cmd::DrawRoundRect>) {
+                    part.add(c.x, c.y), part.add(c.x + c.w, c.y + c.h), needsStart = true;
+                } else if constexpr (std::is_same_v<T, cmd::DrawCircle>) {
+                    part.add(c.x - c.r, c.y - c.r), part.add(c.x + c.r, c.y + c.r), needsStart = true;
+                }
+            },
+            commands[i]);
+        if (!isStyleCommand(commands[i])) pen.follow(commands[i]);
+    }
+    if (!part.any()) return std::nullopt;
+    return Rect{part.minX - pad, part.minY - pad, part.maxX - part.minX + 2 * pad, part.maxY - part.minY + 2 * pad};
+}
+
 Rect drawnBounds(const Graphics& g) {
     const auto& commands = g.commands();
     BoundsAccumulator acc;
-    // Every point a stretch passes through, control points too (a curve stays
-    // within them), and the pen it starts from.
     auto add = [&](const Stretch& s, double pad) {
-        BoundsAccumulator part;
-        Pen pen = s.from;
-        bool needsStart = true;
-        for (std::size_t i = s.first; i < s.last; ++i) {
-            std::visit(
-                [&](const auto& c) {
-                    using T = std::decay_t<decltype(c)>;
-                    if constexpr (std::is_same_v<T, cmd::MoveTo>) {
-                        part.add(c.x, c.y), needsStart = false;
-                    } else if constexpr (std::is_same_v<T, cmd::LineTo>) {
-                        if (needsStart) part.add(pen.x, pen.y), needsStart = false;
-                        part.add(c.x, c.y);
-                    } else if constexpr (std::is_same_v<T, cmd::CurveTo>) {
-                        if (needsStart) part.add(pen.x, pen.y), needsStart = false;
-                        part.add(c.cx, c.cy), part.add(c.x, c.y);
-                    } else if constexpr (std::is_same_v<T, cmd::CubicTo>) {
-                        if (needsStart) part.add(pen.x, pen.y), needsStart = false;
-                        part.add(c.c1x, c.c1y), part.add(c.c2x, c.c2y), part.add(c.x, c.y);
-                    } else if constexpr (std::is_same_v<T, cmd::DrawRect> || std::is_same_v<T, cmd::DrawEllipse> ||
-                                         std::is_same_v<T, cmd::DrawRoundRect>) {
-                        part.add(c.x, c.y), part.add(c.x + c.w, c.y + c.h), needsStart = true;
-                    } else if constexpr (std::is_same_v<T, cmd::DrawCircle>) {
-                        part.add(c.x - c.r, c.y - c.r), part.add(c.x + c.r, c.y + c.r), needsStart = true;
-                    }
-                },
-                commands[i]);
-            if (!isStyleCommand(commands[i])) pen.follow(commands[i]);
-        }
-        if (!part.any()) return;
-        acc.add(part.minX - pad, part.minY - pad);
-        acc.add(part.maxX + pad, part.maxY + pad);
+        if (auto r = stretchReach(commands, s, pad)) acc.add(r->x, r->y), acc.add(r->right(), r->bottom());
+        return false;
     };
     walkPaintedPaths(
-        commands, [&](const Stretch& s, const Paint&) { return add(s, 0), false; },
-        [&](const Stretch& s, const LineStyle& style) { return add(s, strokeReach(style)), false; });
+        commands, [&](const Stretch& s, const Paint&) { return add(s, 0); },
+        [&](const Stretch& s, const LineStyle& style) { return add(s, strokeReach(style)); });
     return acc.rect();
 }
 

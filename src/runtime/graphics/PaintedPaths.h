@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "runtime/graphics/Graphics.h"
@@ -62,6 +63,11 @@ void applyLineStyle(cairo_t* cr, const LineStyle& style);
 // How far fills and outlines may reach, in the shape's own units, exactly as the
 // renderer paints them: outlines grown by what their joins and caps can add.
 Rect drawnBounds(const Graphics& g);
+// How far an outline of this style can reach beyond its path.
+double strokeReach(const LineStyle& style);
+// Where one stretch can paint: its points grown by `pad` (an outline's reach); none
+// for a stretch without points.
+std::optional<Rect> stretchReach(const std::vector<GraphicsCommand>& commands, const Stretch& s, double pad);
 // The point lies on a fill or an outline as the renderer paints them.
 bool paintedPathsContain(const Graphics& g, double x, double y);
 

@@ -91,9 +91,23 @@ void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage) {
         draw();
         cairo_pattern_destroy(pat);
     };
+    // Drawn through a clip that holds only part of it (a band of a picture being made, a
+    // window onto it), what lies wholly outside is not built: a path is walked,
+    // flattened and cut to the clip whole, whatever shows of it.
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    Rect clip{x1, y1, x2 - x1, y2 - y1};
+    Rect all = g.bounds();
+    bool partly = !(all.x >= clip.x && all.y >= clip.y && all.right() <= clip.right() && all.bottom() <= clip.bottom());
+    auto outside = [&](const Stretch& s, double pad) {
+        if (!partly) return false;
+        auto reach = stretchReach(commands, s, pad);
+        return reach && !reach->intersects(clip);
+    };
     walkPaintedPaths(
         commands,
         [&](const Stretch& s, const Paint& fill) {
+            if (outside(s, 0)) return false;
             if (auto* radial = std::get_if<RadialGradient>(&fill); radial && !coverage)
                 if (auto shape = concentricShape(commands, s, *radial); shape && fillConcentric(cr, *radial, *shape))
                     return false;
@@ -103,6 +117,7 @@ void drawGraphics(cairo_t* cr, const Graphics& g, bool coverage) {
             return false;
         },
         [&](const Stretch& s, const LineStyle& style) {
+            if (outside(s, strokeReach(style))) return false;
             buildPath(cr, commands, s.first, s.last, s.from);
             applyLineStyle(cr, style);
             paint(style.paint, [&] { cairo_stroke(cr); });

@@ -160,20 +160,17 @@ void DamageTracker::walk(const DisplayObject& o, const Matrix& parentToDevice, s
     }
     auto* container = dynamic_cast<const Container*>(&o);
     if (const auto& mask = o.mask()) {
-        // A masked subtree is one piece: its look depends on the mask's place and
-        // shape as much as on its own.
-        std::uint64_t look = matrixKey(mix(context, bitsOf(alpha)), m);
-        std::uint64_t h = 0x3A5C;
-        if (container) subtreeKey(o, h);
-        h = mix(h, leafKey(o));
+        // What a mask shows is looked at piece by piece, as if clipped to the mask's
+        // box: one item pulsing in a masked column damages its own box, not the whole
+        // column. Each piece's look takes in the mask's place and shape, so the mask
+        // moving or changing damages everything it shows.
         Matrix maskAt =
             (mask->parent() ? toDevice_ * mask->parent()->globalMatrix() : parentToDevice) * mask->localMatrix();
         std::uint64_t mk = mix(leafKey(*mask), 0x3A5D);
         subtreeKey(*mask, mk);
-        look = mix(matrixKey(mix(look, h), maskAt), mk);
-        Rect box = intersect(m.applyToRect(o.localBounds()), maskAt.applyToRect(mask->localBounds()));
-        add(o, intersect(box, area), look);
-        return;
+        context = mix(matrixKey(context, maskAt), mk);
+        area = intersect(area, maskAt.applyToRect(mask->localBounds()));
+        if (empty(area)) return;
     }
     if (!container) {
         std::uint64_t look = mix(matrixKey(mix(context, bitsOf(alpha)), m), leafKey(o));

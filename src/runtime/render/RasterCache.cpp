@@ -8,6 +8,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/render/PictureTiles.h"
+#include "runtime/render/StretchBlit.h"
 
 namespace rt {
 
@@ -53,11 +54,12 @@ struct RasterCache::Entry {
     Matrix lastMade;
     // A picture of a whole subtree too big to make in one frame, made a band
     // of rows per frame while its pieces are still drawn on their own; `madeAt` and
-    // `madeKey` are what it shows, `rowsMade` how far it has come.
+    // `madeKey` are what it shows; rows `rowsFrom` to `rowsTo` are made, grown both
+    // ways from where it first showed.
     std::shared_ptr<Picture> partial;
     Matrix madeAt;
     std::uint64_t madeKey = 0;
-    int rowsMade = 0;
+    int rowsFrom = 0, rowsTo = 0;
 };
 
 struct RasterCache::Sprite {
@@ -82,6 +84,7 @@ struct RasterCache::Step {
     std::shared_ptr<Picture> picture;
     Matrix made;  // local units to the picture's pixels
     std::uint64_t lastUsed = 0;
+    bool fromArt = true;  // drawn from the content itself, not shrunk from another step
 };
 
 std::size_t RasterCache::StepHash::operator()(const StepKey& k) const {
@@ -103,6 +106,13 @@ constexpr double kSkewSteps = 8;
 // in scale, and made anew in a later frame. A fairy that stops growing sharpens a
 // frame or two later rather than making the frame it stops in late.
 constexpr double kMadePerFrame = 0.15;
+// A picture made in bands that already holds all that shows of it (art opening into
+// view through a window, from its middle out) grows by this share of the allowance a
+// frame: enough to keep ahead of a window opening over a few dozen frames, and the
+// frame is left time for the rest.
+constexpr std::size_t kServedShare = 4;
+// The fewest rows a band is made of: its paths are walked whole for every band.
+constexpr int kFewestRows = 64;
 // How far off the last picture may be in scale to stand in: as far as a step
 // is anyway, or, in a busy frame, a little further.
 const double kStandInScale = std::sqrt(kScaleStep);
@@ -139,6 +149,14 @@ constexpr std::size_t kTiledPixels = 16 * PictureTiles::kTile * PictureTiles::kT
 // Transparent border: a smooth blit fades out at the edge, and miter tips a little
 // beyond the bounds of the path still show.
 constexpr int kPad = 4;
+
+// Upright, scaled along x only, with rows that land on whole pixels to within the
+// filter's finest weight across the picture's height: a filter would take next to
+// nothing from a neighbouring row.
+bool stretchedAlongX(const Matrix& m, int height) {
+    return m.a > 0 && m.b == 0 && m.c == 0 &&
+           std::abs(m.d - 1) * height + std::abs(m.ty - std::round(m.ty)) < 1.0 / 128;
+}
 
 bool sameLinear(double a, double b, double c, double d, const Matrix& m) {
     return a == m.a && b == m.b && c == m.c && d == m.d;
@@ -283,6 +301,13 @@ void RasterCache::blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, do
     // thing's place does not show. It is still noted as softened, so it is made
     // exactly at its own place once it rests.
     bool moved = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
+    // Art scaled along x only (wings beating), its rows on whole pixels, takes a
+    // quick two-pixel filter instead of cairo's general one.
+    if (!moved && stretchedAlongX(toDevice, p.height) &&
+        blitStretchedAlongX(cr, p.surface, toDevice.a, toDevice.tx, int(std::lround(toDevice.ty)), alpha)) {
+        cairo_restore(cr);
+        return;
+    }
     cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
     if (moved) cm.x0 = std::round(cm.x0), cm.y0 = std::round(cm.y0);
     cairo_set_matrix(cr, &cm);
@@ -319,6 +344,21 @@ bool RasterCache::roomForStep(std::size_t bytes) {
         steps_.erase(oldest);
     }
     return true;
+}
+
+// The step of the same content drawn from the art that is one step wider along x,
+// with the same height, skew and rows: shrunk by no more than a step, two source
+// pixels a target pixel still take in all of it.
+const RasterCache::Step* RasterCache::widerStep(const StepKey& key) const {
+    const Step* best = nullptr;
+    double bestA = 0;
+    for (const auto& [k, st] : steps_) {
+        if (k.content != key.content || k.slot != key.slot || k.b != 0 || k.c != key.c || k.d != key.d ||
+            k.phaseY != key.phaseY || !st.fromArt || !(k.a > key.a && k.a <= key.a * kScaleStep * 1.001))
+            continue;
+        if (!best || k.a < bestA) best = &st, bestA = k.a;
+    }
+    return best;
 }
 
 bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
@@ -371,18 +411,32 @@ bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, 
             return false;
         }
         made.tx = key.phaseX - box.left, made.ty = key.phaseY - box.top;
-        cairo_t* rc = cairo_create(surface);
-        cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
-        cairo_set_matrix(rc, &cm);
-        paint(rc);
-        cairo_destroy(rc);
+        const Step* wider = upright && keptY ? widerStep(key) : nullptr;
+        bool shrunk = false;
+        if (wider) {
+            // Narrower along x only than a step drawn from the art, with the same rows:
+            // shrunk from that one's pixels at a fraction of the cost of filling the art
+            // again (big wings reaching the narrow end of their first beat), a shade
+            // softer along x, which beating wings do not show. Exact again at rest.
+            Matrix onto = made * wider->made.inverted();
+            shrunk = std::abs(onto.ty - std::round(onto.ty)) < 1e-6 && std::abs(onto.d - 1) < 1e-9 &&
+                     stretchAlongXInto(surface, wider->picture->surface, onto.a, onto.tx, int(std::lround(onto.ty)));
+        }
+        if (!shrunk) {
+            cairo_t* rc = cairo_create(surface);
+            cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
+            cairo_set_matrix(rc, &cm);
+            paint(rc);
+            cairo_destroy(rc);
+        }
         cairo_surface_flush(surface);
         auto p = std::make_shared<Picture>();
         p->surface = surface, p->bytes = bytes, p->total = &stepBytes_, p->width = w, p->height = h;
-        it = steps_.emplace(key, Step{p, made, frame_}).first;
+        it = steps_.emplace(key, Step{p, made, frame_, !shrunk}).first;
         stepBytes_ += bytes;
         madePixels_ += std::size_t(w) * h;
         ++stepsMade_;
+        if (shrunk) ++stepsShrunk_;
     }
     Step& st = it->second;
     st.lastUsed = frame_;
@@ -410,9 +464,37 @@ void RasterCache::release(Entry& e) {
     e.partial.reset();
 }
 
+bool RasterCache::copyKept(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
+                           double alpha, const Rect& need, int slot) const {
+    auto found = entries_.find({&object, slot});
+    if (found == entries_.end()) return false;
+    const Entry& e = found->second;
+    if (!e.surface || e.contentKey != contentKey || e.owner.expired() || !sameLinear(e.a, e.b, e.c, e.d, m))
+        return false;
+    // Only by whole pixels from where it was made (a target of its own, a picture in
+    // the making, is offset so); up to the rounding of composed transforms.
+    double dx = m.tx - e.tx, dy = m.ty - e.ty;
+    if (std::abs(dx - std::round(dx)) > 1e-6 || std::abs(dy - std::round(dy)) > 1e-6) return false;
+    double left = e.left + std::round(dx), top = e.top + std::round(dy);
+    // A picture of only what showed on the screen must hold all that is needed here.
+    if (!e.coversAll && !need.empty() &&
+        (need.x < left || need.y < top || need.right() > left + e.width || need.bottom() > top + e.height))
+        return false;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.surface, left, top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
 bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m,
                               std::uint64_t contentKey, const std::function<void(cairo_t*)>& paint,
-                              std::size_t allowance) {
+                              std::size_t allowance, int needFrom, int needTo) {
     // Moving on by whole pixels changes nothing in what the picture shows: it goes on
     // at the place it was begun at and is blitted from there, exactly. Moved by part of
     // a pixel, it would be blitted softened, so it begins again.
@@ -420,32 +502,84 @@ bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool wh
     if (e.partial && (e.madeKey != contentKey || !sameLinear(e.madeAt.a, e.madeAt.b, e.madeAt.c, e.madeAt.d, m) ||
                       !wholePixels(m.tx - e.madeAt.tx) || !wholePixels(m.ty - e.madeAt.ty)))
         e.partial.reset();
+    // The device rows that show this frame, as rows of the picture where it was begun.
+    int origin = e.partial ? e.partial->top + int(std::lround(m.ty - e.madeAt.ty)) : top;
+    needFrom -= origin, needTo -= origin;
     if (madePixels_ >= allowance) return false;  // this frame has made enough; on with it next frame
     if (!e.partial) {
         auto p = newPicture(left, top, w, h, m);
         if (!p) return false;
-        e.partial = p, e.madeAt = m, e.madeKey = contentKey, e.rowsMade = 0;
+        e.partial = p, e.madeAt = m, e.madeKey = contentKey;
+        // Begun where it shows, and grown from there both ways.
+        e.rowsFrom = e.rowsTo = std::clamp((needFrom + needTo) / 2, 0, h);
     }
     Picture& p = *e.partial;
-    // Rows enough to fill what is left of the frame's allowance, and never so few that
-    // the paths are walked again and again for a sliver.
-    int rows = std::clamp(int((allowance - madePixels_) / std::size_t(p.width)), 64, p.height - e.rowsMade);
-    cairo_t* rc = cairo_create(p.surface);
-    cairo_rectangle(rc, 0, e.rowsMade, p.width, rows);
-    cairo_clip(rc);
-    const Matrix& at = e.madeAt;
-    cairo_matrix_t cm{at.a, at.b, at.c, at.d, at.tx - p.left, at.ty - p.top};
-    cairo_set_matrix(rc, &cm);
-    paint(rc);
-    cairo_destroy(rc);
-    madePixels_ += std::size_t(p.width) * std::size_t(rows);
-    e.rowsMade += rows;
-    if (e.rowsMade < p.height) return false;
+    auto rowsFor = [&](std::size_t pixels) { return std::max(int(pixels / std::size_t(p.width)), kFewestRows); };
+    // The rows that show and are not made yet come first; then both sides grow by a
+    // share of the allowance, enough to keep ahead of art coming into view (a window
+    // opening over it from its middle out) while leaving the frame time for the rest.
+    // Both every frame, so that a side of costly art and one of little share the frames
+    // alike. Never more than what is left of the frame's allowance.
+    int up = std::max(0, e.rowsFrom - std::max(needFrom, 0)), down = std::max(0, std::min(needTo, h) - e.rowsTo);
+    if (e.rowsFrom == e.rowsTo) up = down = 0;
+    // (The share is the frame's, whatever else it made: two pictures opening at once
+    // take turns.)
+    std::size_t share = allowance / kServedShare;
+    int ahead = madePixels_ < share ? rowsFor(share - madePixels_) : 0;
+    if (e.rowsTo >= h)
+        up += ahead;
+    else if (e.rowsFrom <= 0)
+        down += ahead;
+    else
+        up += ahead / 2, down += ahead - ahead / 2;
+    int most = rowsFor(allowance - madePixels_);
+    up = std::min({up, e.rowsFrom, most}), down = std::min({down, h - e.rowsTo, most - up});
+    auto makeRows = [&](int from, int to) {
+        if (to <= from) return;
+        cairo_t* rc = cairo_create(p.surface);
+        cairo_rectangle(rc, 0, from, p.width, to - from);
+        cairo_clip(rc);
+        const Matrix& at = e.madeAt;
+        cairo_matrix_t cm{at.a, at.b, at.c, at.d, at.tx - p.left, at.ty - p.top};
+        cairo_set_matrix(rc, &cm);
+        paint(rc);
+        cairo_destroy(rc);
+        madePixels_ += std::size_t(p.width) * std::size_t(to - from);
+    };
+    if (e.rowsFrom == e.rowsTo) {
+        // The first band, about the middle of what shows.
+        int rows = std::min(std::max(needTo - needFrom, 0) + ahead, std::min(most, h));
+        int from = std::clamp(e.rowsFrom - rows / 2, 0, h - rows);
+        makeRows(from, from + rows);
+        e.rowsFrom = from, e.rowsTo = from + rows;
+    } else {
+        makeRows(e.rowsFrom - up, e.rowsFrom);
+        makeRows(e.rowsTo, e.rowsTo + down);
+        e.rowsFrom -= up, e.rowsTo += down;
+    }
+    if (e.rowsFrom > 0 || e.rowsTo < h) return false;
     cairo_surface_flush(p.surface);
     e.picture = std::move(e.partial);
     e.surface = p.surface;
     e.width = p.width, e.height = p.height, e.left = p.left, e.top = p.top;
     e.tx = p.tx, e.ty = p.ty, e.coversAll = whole;
+    return true;
+}
+
+bool RasterCache::drawPartial(cairo_t* cr, const Entry& e, const Matrix& m, double alpha, int needFrom, int needTo) {
+    if (!e.partial) return false;
+    const Picture& p = *e.partial;
+    int dx = int(std::lround(m.tx - e.madeAt.tx)), dy = int(std::lround(m.ty - e.madeAt.ty));
+    if (needFrom - dy < p.top + e.rowsFrom || needTo - dy > p.top + e.rowsTo) return false;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, p.surface, p.left + dx, p.top + dy);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
     return true;
 }
 
@@ -625,7 +759,17 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             auto allowance = std::size_t(kMadePerFrame * area.width * area.height);
             bool fromPieces = mayWait || (slot == 0 && dynamic_cast<const Container*>(&object) != nullptr);
             if (fromPieces && std::size_t(w) * h > allowance) {
-                if (!makeInBands(e, box.left, box.top, w, h, whole, m, contentKey, paint, allowance)) return false;
+                // Only the rows the clip lets through can show: once they are made, the
+                // picture is blitted there while the rest is still to come.
+                double x1, y1, x2, y2;
+                cairo_save(cr);
+                cairo_identity_matrix(cr);
+                cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+                cairo_restore(cr);
+                int needFrom = std::max(int(std::floor(std::max(y1, visible.y))), box.top);
+                int needTo = std::min(int(std::ceil(std::min(y2, visible.bottom()))), box.bottom);
+                if (!makeInBands(e, box.left, box.top, w, h, whole, m, contentKey, paint, allowance, needFrom, needTo))
+                    return needTo <= needFrom || drawPartial(cr, e, m, alpha, needFrom, needTo);
                 const Picture& p = *e.picture;
                 if (whole)
                     pictures_[{contentKey, slot, m.a, m.b, m.c, m.d, p.tx - std::floor(p.tx),

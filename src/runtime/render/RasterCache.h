@@ -65,6 +65,15 @@ public:
     // draw it directly then.
     bool drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth, const Matrix& m,
                      double alpha);
+    // Copies the exact picture `object` already has of this content onto `cr` (whose
+    // transform this ignores) when `m` shows it at the picture's own scale and turn and
+    // at its sub-pixel phase, so that the copy is the very pixels the art would draw:
+    // a picture of a holder or a run of siblings is then made from its pieces'
+    // pictures instead of from all their paths again. `need`, in `cr`'s pixels, is
+    // what must be copied: a picture of only the part that showed must hold it. False,
+    // and nothing drawn, when there is no such picture. Changes nothing in the cache.
+    bool copyKept(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
+                  const Rect& need, int slot = 0) const;
     // What `object` shows in `slot` has no look this frame (its pieces take part in
     // masking): unless its picture is made already, its next look starts afresh
     // instead of passing for steady beside the last one seen, frames ago.
@@ -79,11 +88,15 @@ public:
     // Where, in device pixels, this frame blitted pictures softened.
     const std::vector<Rect>& softened() const { return softened_; }
     std::size_t bytes() const { return bytes_; }
+    // Device pixels of the pictures this frame has made so far.
+    std::size_t madePixels() const { return madePixels_; }
     // Pictures kept for art under a changing scale, turn or skew, and their bytes
     // (held to a quarter of the budget on their own).
     std::size_t stepPictures() const { return steps_.size(); }
     std::size_t stepBytes() const { return stepBytes_; }
     std::size_t stepsMade() const { return stepsMade_; }  // ever, for seeing reuse
+    // Of those, made by shrinking a wider step's pixels instead of drawing the art.
+    std::size_t stepsShrunk() const { return stepsShrunk_; }
     std::size_t entries() const { return entries_.size(); }
     // Pictures made, each shared by every entry showing the same content alike.
     std::size_t pictures() const;
@@ -109,9 +122,13 @@ private:
     // A frame that has made many pictures already draws art from its last picture.
     bool busy(std::size_t pixels, const Rect& area) const;
     bool drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha, double within);
-    // One more band of a big picture of pieces; true once it is whole.
+    // One more band of a big picture of pieces, grown from the device rows
+    // `needFrom` to `needTo` that show this frame; true once it is whole.
     bool makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m, std::uint64_t contentKey,
-                     const std::function<void(cairo_t*)>& paint, std::size_t allowance);
+                     const std::function<void(cairo_t*)>& paint, std::size_t allowance, int needFrom, int needTo);
+    // Blits the rows of a picture still being made when they hold all the device rows
+    // from `needFrom` to `needTo` (all that can show: the rest is clipped away).
+    bool drawPartial(cairo_t* cr, const Entry& e, const Matrix& m, double alpha, int needFrom, int needTo);
     // A blank picture of w x h device pixels at (left, top), made at `m`, counted in
     // the budget after room is made for it; null when no surface can be had.
     std::shared_ptr<Picture> newPicture(int left, int top, int w, int h, const Matrix& m);
@@ -160,9 +177,11 @@ private:
     std::unordered_map<StepKey, Step, StepHash> steps_;
     std::size_t stepBytes_ = 0;
     std::size_t stepsMade_ = 0;
+    std::size_t stepsShrunk_ = 0;
     bool drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
                      const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint);
     bool roomForStep(std::size_t bytes);
+    const Step* widerStep(const StepKey& key) const;
     void dropSteps(std::uint64_t olderThan);  // frames since last use
     std::size_t byteBudget_;
     int keepFrames_;

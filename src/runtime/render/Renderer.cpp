@@ -30,6 +30,12 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 // the shape counts and colours, alpha and the mask's own visibility do not.
 enum class Mode { Picture, Coverage };
 
+// Hidden art near a cover's window, up to this share of the screen, is pictured ahead
+// of showing, one piece a frame, while the frame's new pictures stay under the second
+// share.
+constexpr double kAheadPiece = 0.03;
+constexpr double kAheadShare = 0.075;
+
 // The topmost object on the screen that hides all of it but a window (a closing
 // cover): what lies below it is drawn only where the window lets it show.
 struct Cover {
@@ -38,6 +44,7 @@ struct Cover {
     Rect window;                                // device pixels that show through; may be none
     bool passed = false;                        // the drawing has reached it: the rest lies on top
     int clipped = 0;                            // drawing art that shows only in part, through the window
+    bool madeAhead = false;                     // this frame has pictured hidden art about to show
 };
 
 struct Pass {
@@ -50,6 +57,9 @@ struct Pass {
     bool resample = true;
     // On screen, what a cover hides is not drawn; pictures made inside draw everything.
     Cover* cover = nullptr;
+    // Making a picture: the pictures the screen's cache holds of pieces inside it are
+    // copied where they show the pieces exactly as drawn, instead of their paths.
+    const RasterCache* kept = nullptr;
 };
 
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
@@ -61,6 +71,18 @@ Rect targetArea(cairo_t* cr) {
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     cairo_restore(cr);
     return {x1, y1, x2 - x1, y2 - y1};
+}
+
+// The pass that draws the content of a picture being made onto `target`.
+Pass pictureMaking(const Pass& outer, cairo_t* target) {
+    Pass inner{target, outer.rootToTarget, nullptr, targetArea(target)};
+    inner.kept = outer.cache;
+    return inner;
+}
+
+// The pixels of the pass's target that art reaching `local` through `m` can touch.
+Rect needed(const Pass& pass, const Matrix& m, const Rect& local) {
+    return m.applyToRect(local).intersected(pass.area);
 }
 
 // Limits drawing to the device box of `local` through `m`, so that groups made
@@ -102,6 +124,15 @@ bool holdsCover(const Pass& pass, const DisplayObject& o) {
     if (!pass.cover || pass.cover->passed) return false;
     const auto& h = pass.cover->holders;
     return &o == pass.cover->object || std::find(h.begin(), h.end(), &o) != h.end();
+}
+
+// Hidden art this close to the window (its own size and a little more: as far as
+// it opens in a few frames) is soon in view.
+bool nearWindow(const Pass& pass, const Rect& device) {
+    const Rect& w = pass.cover->window;
+    if (w.width <= 0 || w.height <= 0) return false;
+    double reach = 64 + std::max(w.width, w.height) / 2;
+    return device.intersects({w.x - reach, w.y - reach, w.width + 2 * reach, w.height + 2 * reach});
 }
 
 bool showsThroughWindow(const Pass& pass, const Rect& device) {
@@ -146,6 +177,44 @@ void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
         cairo_paint(cr);
 }
 
+// A shape that is one flat rectangle and nothing else, covering all of the target
+// (a veil over the screen): filled straight, its alpha folded into its colour, never
+// through a picture. A box with no edge in sight is one quick pass over the damaged
+// pixels (our own blend, or cairo's fill where that cannot say what cairo would do);
+// its picture would be blended pixel by pixel at several times the cost, and, fading,
+// drawn through a group first.
+bool drawFlatRect(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, const Rect& area) {
+    if (m.b != 0 || m.c != 0) return false;
+    const auto& commands = g.commands();
+    const cmd::DrawRect* rect = nullptr;
+    const SolidPaint* colour = nullptr;
+    int fills = 0, lines = 0;
+    walkPaintedPaths(
+        commands,
+        [&](const Stretch& s, const Paint& fill) {
+            colour = std::get_if<SolidPaint>(&fill);
+            for (std::size_t i = s.first; i < s.last && colour; ++i) {
+                if (isStyleCommand(commands[i])) continue;
+                auto* r = std::get_if<cmd::DrawRect>(&commands[i]);
+                if (!r || rect) colour = nullptr;
+                rect = r;
+            }
+            return ++fills > 1 || !colour;
+        },
+        [&](const Stretch&, const LineStyle&) {
+            ++lines;
+            return true;
+        });
+    if (fills != 1 || lines != 0 || !colour || !rect) return false;
+    Rect box = m.applyToRect({rect->x, rect->y, rect->w, rect->h});
+    if (box.x > area.x || box.y > area.y || box.right() < area.right() || box.bottom() < area.bottom()) return false;
+    if (blendOpaqueColour(cr, colour->color, colour->alpha * alpha)) return true;
+    cairo_set_source_rgba(cr, ((colour->color >> 16) & 0xFF) / 255.0, ((colour->color >> 8) & 0xFF) / 255.0,
+                          (colour->color & 0xFF) / 255.0, colour->alpha * alpha);
+    cairo_paint(cr);
+    return true;
+}
+
 // A leaf's own drawing: shapes and texts, through the cache when there is one.
 void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
     cairo_t* cr = pass.cr;
@@ -174,13 +243,15 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         if (g.empty()) return;
         // Off-screen art costs nothing.
         if (!m.applyToRect(g.bounds()).intersects(pass.area)) return;
+        if (mode == Mode::Picture && drawFlatRect(cr, g, m, alpha, pass.area)) return;
     }
-    if (pass.cache && mode == Mode::Picture) {
+    if ((pass.cache || pass.kept) && mode == Mode::Picture) {
         std::uint64_t key = o.kind() == DisplayKind::Shape ? shapeKey(static_cast<const Shape&>(o))
                                                            : textKey(static_cast<const Text&>(o));
         auto paint = [&](cairo_t* target) { paintLeaf(target, o, mode); };
-        if (pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint, 0, false, pass.resample,
-                             mayWait(pass)))
+        if (pass.cache ? pass.cache->draw(cr, o, key, m, alpha, contentReach(o), pass.area, paint, 0, false,
+                                          pass.resample, mayWait(pass))
+                       : pass.kept->copyKept(cr, o, key, m, alpha, needed(pass, m, contentReach(o))))
             return;
     }
     if (alpha < 1) {
@@ -199,10 +270,60 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
     paintLeaf(cr, o, mode);
 }
 
+// Inside a picture being made, siblings `from` to `to`: where the screen keeps a run
+// of them as one picture (the run a child begins, if it has one), that is copied;
+// the rest is drawn. The run of them all is left out when it is the very picture
+// being made (`whole` false).
+void drawKeptRuns(const Pass& pass, const std::vector<std::shared_ptr<DisplayObject>>& kids, std::size_t from,
+                  std::size_t to, const Matrix& m, bool whole) {
+    std::vector<std::uint64_t> looks(to - from, 0xC0FFEE);
+    std::vector<bool> keyed(to - from);
+    for (std::size_t k = from; k < to; ++k) keyed[k - from] = childKey(*kids[k], looks[k - from]);
+    for (std::size_t i = from; i < to;) {
+        std::uint64_t key = 0x5EED;
+        Rect reach;
+        std::size_t copiedTo = i;
+        for (std::size_t end = i; end < to && keyed[end - from]; ++end) {
+            key = mix(key, looks[end - from]);
+            reach = reach.united(reachInParent(*kids[end]));
+            if (end == i || (!whole && i == from && end + 1 == to)) continue;
+            if (pass.kept->copyKept(pass.cr, *kids[i], key, m, 1, needed(pass, m, reach), 1)) {
+                copiedTo = end + 1;
+                break;
+            }
+        }
+        if (copiedTo > i) {
+            i = copiedTo;
+            continue;
+        }
+        drawObject(pass, *kids[i], m, Mode::Picture, false);
+        ++i;
+    }
+}
+
+// What the cover hides is not drawn, but the looks of its pieces are kept as if it
+// were: when a holder comes into view, pieces that rested meanwhile are known to rest
+// and go into one picture at once, instead of each being pictured on its own first and
+// all together a frame later.
+void keepLooks(const Pass& pass, const DisplayObject& o) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return;
+    for (const auto& child : c->children()) {
+        std::uint64_t h = 0xC0FFEE;
+        // Only siblings are told apart by their looks (see drawChildren).
+        if (c->children().size() >= 2 && childKey(*child, h)) pass.cache->steady(*child, h);
+        keepLooks(pass, *child);
+    }
+}
+
 void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mode mode) {
     auto* c = dynamic_cast<const Container*>(&o);
     if (!c) return;
     const auto& kids = c->children();
+    if (!pass.cache && pass.kept && mode == Mode::Picture && kids.size() >= 2) {
+        drawKeptRuns(pass, kids, 0, kids.size(), m, true);
+        return;
+    }
     if (!pass.cache || mode != Mode::Picture || kids.size() < 2) {
         for (const auto& child : kids) drawObject(pass, *child, m, mode, false);
         return;
@@ -231,7 +352,7 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
             Rect runOnDevice = m.applyToRect(reach);
             bool clipped = underCover(pass, runOnDevice);
             if (clipped && !showsThroughWindow(pass, runOnDevice)) {
-                i = end;  // wholly hidden
+                for (; i < end; ++i) keepLooks(pass, *kids[i]);  // wholly hidden
                 continue;
             }
             // Shown in part, its picture may be made over several frames meanwhile.
@@ -240,8 +361,7 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
                 cairo_matrix_t cm;
                 cairo_get_matrix(target, &cm);
                 Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
-                Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
-                for (std::size_t k = i; k < end; ++k) drawObject(inner, *kids[k], at, Mode::Picture, false);
+                drawKeptRuns(pictureMaking(pass, target), kids, i, end, at, false);
             };
             bool drawn = pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true, pass.resample,
                                           clipped || mayWait(pass));
@@ -292,13 +412,15 @@ bool drawFadingPair(const Pass& pass, const DisplayObject& o, const Matrix& m) {
 // A container whose whole subtree looks the same frame after frame is kept as one
 // picture: one blit instead of one per piece, overlaps composited once.
 bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, Mode mode) {
-    if (!pass.cache || mode != Mode::Picture) return false;
+    if (mode != Mode::Picture || (!pass.cache && !pass.kept)) return false;
     // A holder showing a single bitmap is that bitmap: a picture of it would only be
     // another copy to blit, and a plain bitmap (a screen-sized backdrop) is one
     // quick copy already, where a picture of it is blended. (Faded, its picture
     // spares a group.)
     if (alpha >= 1 && showsOneBitmap(o)) return false;
     std::uint64_t key = 0x51ED;
+    if (!pass.cache)
+        return subtreeKey(o, key) && pass.kept->copyKept(pass.cr, o, key, m, alpha, needed(pass, m, o.localBounds()));
     if (!subtreeKey(o, key)) {
         // Pieces masked for a while that end as they began must not make the
         // holder's look seem steady: its picture waits for two looks running.
@@ -309,7 +431,7 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
         cairo_matrix_t cm;
         cairo_get_matrix(target, &cm);
         Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
-        Pass inner{target, pass.rootToTarget, nullptr, targetArea(target)};
+        Pass inner = pictureMaking(pass, target);
         drawChildren(inner, o, at, Mode::Picture);
     };
     return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint, 0, false, pass.resample,
@@ -385,7 +507,32 @@ void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentTo
         drawShown(pass, o, parentToTarget, mode, maskRoot);
         return;
     }
-    if (!showsThroughWindow(pass, device)) return;
+    if (!showsThroughWindow(pass, device)) {
+        if (!pass.cache) return;
+        keepLooks(pass, o);
+        // A small piece of art the window is about to reach (a button) has its
+        // pictures made now, drawn through no pixel at all, while this frame has made
+        // few: when it shows, a frame or two on, it is blitted, and the pictures of
+        // the pieces the window reaches together are spread over the frames before.
+        double screen = pass.area.width * pass.area.height;
+        double pixels = device.width * device.height;
+        std::size_t made = pass.cache->madePixels();
+        if (!pass.cover->madeAhead && pixels <= kAheadPiece * screen && nearWindow(pass, device) &&
+            double(made) + pixels <= kAheadShare * screen) {
+            cairo_save(pass.cr);
+            cairo_identity_matrix(pass.cr);
+            cairo_rectangle(pass.cr, 0, 0, 0, 0);
+            cairo_clip(pass.cr);
+            // Drawn as if nothing covered it, so that its runs are pictured whole.
+            pass.cover->passed = true;
+            drawShown(pass, o, parentToTarget, mode, maskRoot);
+            pass.cover->passed = false;
+            cairo_restore(pass.cr);
+            // One a frame; one already pictured costs nothing and takes no turn.
+            pass.cover->madeAhead = pass.cache->madePixels() > made;
+        }
+        return;
+    }
     cairo_save(pass.cr);
     clipToWindow(pass);
     ++pass.cover->clipped;
@@ -412,10 +559,20 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
     if (o.clipRect()) {
         cairo_save(cr);
         saved = true;
-        setMatrix(cr, m);
         const Rect& r = *o.clipRect();
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_identity_matrix(cr);
+        if (m.b == 0 && m.c == 0) {
+            // Upright, the clip cuts at the nearest whole pixels: an edge half a pixel
+            // off shows no different, and a clip of whole pixels keeps everything drawn
+            // under it (a figure cut off at its frame, wings beating) on quick paths.
+            Rect d = m.applyToRect(r);
+            double left = std::round(d.x), top = std::round(d.y);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, left, top, std::round(d.right()) - left, std::round(d.bottom()) - top);
+        } else {
+            setMatrix(cr, m);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_identity_matrix(cr);
+        }
         cairo_clip(cr);
     }
 

@@ -98,6 +98,7 @@ void animEngine::setUp() {
         slideDown_ = mySlider->on(rt::events::PointerDown, [this](rt::Event& e) { onDownSlider(e); });
         slideChanged_ = mySlider->on("changedStep", [this](rt::Event&) { stepChanged(); });
     }
+    keepLivelyPartsApart();
     stageUp_ = rt::stage().on(rt::events::PointerUp, [this](rt::Event&) { onUpSlider(); });
 
     if (myElementsArray) {
@@ -131,6 +132,16 @@ void animEngine::setUp() {
     if (auto wet = childByName("prosopRemove1")) wet->setAlpha(0);
     if (auto cover = transition()) cover->open();
     if (isHandScreen()) rememberStartPositions();
+}
+
+void animEngine::keepLivelyPartsApart() {
+    // Her eyes close as a tool is taken up and open as it is let go, and the slider
+    // changes with every tool taken out of it and put back. Kept in one picture with
+    // the room and the fairy around them, each pick-up and each release would make
+    // screen-sized pictures again; apart, those pictures stay as they are.
+    auto& runtime = rt::Runtime::current();
+    if (auto eyes = childByName("eyes")) runtime.drawApart(eyes);
+    if (mySlider) runtime.drawApart(mySlider);
 }
 
 void animEngine::stepChanged() {

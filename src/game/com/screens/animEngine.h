@@ -126,6 +126,7 @@ private:
     void fallowMouse();
     void onUpSlider();
     void stepChanged();
+    void keepLivelyPartsApart();
 
     void fadeRemovables(rt::Clip& button, rt::DisplayObject& hitZone);
     void washDots(rt::DisplayObject& hitZone);

@@ -47,8 +47,8 @@ void manicureAnimScreen::keepBathApart() {
         if (object) runtime.drawApart(object);
     for (int n = 1; n <= Stars; ++n)
         if (auto star = childByName("starManicure" + std::to_string(n))) runtime.drawApart(star);
-    // The step slider too: the bowl's button takes its check as the bath begins.
-    if (mySlider) runtime.drawApart(mySlider);
+    // (The step slider, whose bowl button takes its check as the bath begins, is kept
+    // apart by the engine on every care screen.)
 }
 
 void manicureAnimScreen::setUp() {

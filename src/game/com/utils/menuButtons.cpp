@@ -88,6 +88,9 @@ void menuButtons::setUpOnce() {
     // screen's pictures again.
     rt::Runtime::current().drawApart(shared_from_this());
     if (blackScreen_) rt::Runtime::current().drawApart(blackScreen_);
+    // Each button moves on its own as the bar unfolds: none is one picture with another.
+    for (const auto& button : {menuBtn_, rateBtn_, soundBtn_, saveBtn_, backBtn_})
+        if (button) rt::Runtime::current().drawApart(button);
     // Arranged once in its life: moving again on every join would walk it off the screen.
     autoArrangeButtons(*this, false);
     // The hub is where "back" would lead, so it has no back button.
@@ -183,6 +186,10 @@ void menuButtons::unfold(double seconds) {
     showFrame(menuBtn_, 2);
     for (const auto& button : {rateBtn_, soundBtn_, saveBtn_, backBtn_})
         place(button, restX(button), restY(button), 1, seconds);
+    // Folded, the buttons were never seen (faded out under the menu button): drawn from
+    // their vectors in the first frame of unfolding and made into pictures in the next,
+    // two frames would each draw all of them anew. Their pictures are made in the first.
+    if (seconds > 0) rt::Runtime::current().prepareDrawing(shared_from_this());
 }
 
 void menuButtons::fold(double seconds) {

@@ -1,0 +1,216 @@
+// The quick blit of a picture stretched along x only must look as cairo's own bilinear
+// blit through the same transform would, wherever it takes over, and leave everything
+// else to cairo.
+#include "runtime/render/StretchBlit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <tuple>
+
+#include "RenderTestPixels.h"
+
+namespace {
+
+// Pixels that differ in every channel from one to the next, so that rounding, channel
+// order and the filter's weights all show; a band of clear pixels and a band of opaque
+// ones, as art has around and inside it.
+cairo_surface_t* noise(cairo_format_t format, int w, int h, std::uint32_t seed) {
+    cairo_surface_t* s = cairo_image_surface_create(format, w, h);
+    cairo_surface_flush(s);
+    auto* data = cairo_image_surface_get_data(s);
+    std::uint32_t v = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            v = v * 1664525u + 1013904223u;
+            std::uint32_t p = v;
+            if (format == CAIRO_FORMAT_ARGB32) {
+                std::uint32_t a = p >> 24;
+                if (y % 7 == 3) a = 0;
+                if (y % 7 == 5) a = 255;
+                // Premultiplied: no channel above the alpha.
+                p = a << 24 | std::min(a, (p >> 16) & 0xFF) << 16 | std::min(a, (p >> 8) & 0xFF) << 8 |
+                    std::min(a, p & 0xFF);
+            } else {
+                p &= 0x00FFFFFF;  // the unused byte of an opaque image may hold anything: left clear
+            }
+            std::memcpy(data + y * cairo_image_surface_get_stride(s) + 4 * x, &p, 4);
+        }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+cairo_surface_t* copyOf(cairo_surface_t* s) {
+    cairo_surface_t* c = cairo_image_surface_create(cairo_image_surface_get_format(s), cairo_image_surface_get_width(s),
+                                                    cairo_image_surface_get_height(s));
+    cairo_t* cr = cairo_create(c);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return c;
+}
+
+enum class Cut {
+    None,
+    Damage,      // two rectangles of whole pixels, as a frame's damage is
+    PartPixels,  // and a frame between pixels, as art zoomed and cut off at its edge has
+    Round,       // a curve
+};
+
+struct Case {
+    const char* what;
+    cairo_format_t target, source;
+    double scaleX, offsetX;
+    int offsetY;
+    double alpha;
+    Cut cut = Cut::None;
+    bool inGroup = false;  // drawn into a group pushed over part of the target
+};
+
+class StretchBlitMatchesCairo : public ::testing::TestWithParam<Case> {};
+
+TEST_P(StretchBlitMatchesCairo, WithinTwoLevels) {
+    const Case& c = GetParam();
+    cairo_surface_t* source = noise(c.source, 41, 23, 7);
+    cairo_surface_t* quick = noise(c.target, 90, 40, 3);
+    cairo_surface_t* slow = copyOf(quick);
+    auto draw = [&](cairo_surface_t* target, bool fast) {
+        cairo_t* cr = cairo_create(target);
+        if (c.cut != Cut::None) {
+            cairo_rectangle(cr, 2, 3, 40, 15);
+            cairo_rectangle(cr, 50, 20, 25, 19);
+            cairo_clip(cr);
+        }
+        if (c.cut == Cut::PartPixels) {
+            cairo_rectangle(cr, 6.3, 4.6, 60.2, 28.7);
+            cairo_clip(cr);
+        }
+        if (c.cut == Cut::Round) {
+            cairo_arc(cr, 40, 20, 17.5, 0, 2 * M_PI);
+            cairo_clip(cr);
+        }
+        if (c.inGroup) {
+            cairo_rectangle(cr, 5, 4, 70, 30);
+            cairo_clip(cr);
+            cairo_push_group(cr);
+            // What the group holds first: the target's own pixels, so the result is comparable.
+            cairo_set_source_surface(cr, target, 0, 0);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
+        if (fast) {
+            EXPECT_TRUE(rt::blitStretchedAlongX(cr, source, c.scaleX, c.offsetX, c.offsetY, c.alpha));
+        } else {
+            cairo_save(cr);
+            cairo_matrix_t m{c.scaleX, 0, 0, 1, c.offsetX, double(c.offsetY)};
+            cairo_set_matrix(cr, &m);
+            cairo_set_source_surface(cr, source, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_paint_with_alpha(cr, c.alpha);
+            cairo_restore(cr);
+        }
+        if (c.inGroup) {
+            cairo_pop_group_to_source(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+        }
+        cairo_destroy(cr);
+    };
+    draw(quick, true);
+    draw(slow, false);
+    EXPECT_LE(pixels::largestDifference(quick, slow), 2) << c.what;
+    EXPECT_LE(pixels::meanDifference(quick, slow), 0.05) << c.what;
+    cairo_surface_destroy(source);
+    cairo_surface_destroy(quick);
+    cairo_surface_destroy(slow);
+}
+
+constexpr auto kArgb = CAIRO_FORMAT_ARGB32;
+constexpr auto kRgb = CAIRO_FORMAT_RGB24;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StretchBlitMatchesCairo,
+    ::testing::Values(Case{"folded to half", kRgb, kArgb, 0.5, 10, 5, 1},
+                      Case{"a little narrower, between pixels", kRgb, kArgb, 0.837, 12.3, 4, 1},
+                      Case{"wider than made", kRgb, kArgb, 1.19, 3.71, 6, 1},
+                      Case{"twice as wide", kArgb, kArgb, 2, 1.5, 2, 1},
+                      Case{"its own width, half a pixel off", kRgb, kArgb, 1, 20.5, 3, 1},
+                      Case{"fading", kRgb, kArgb, 0.64, 8.2, 5, 0.42},
+                      Case{"barely there", kArgb, kArgb, 0.9, 8.9, 5, 0.02},
+                      Case{"onto a translucent target", kArgb, kArgb, 0.71, 6.6, 1, 0.8},
+                      Case{"an opaque picture", kRgb, kRgb, 0.77, 7.25, 8, 1},
+                      Case{"hanging off the top left", kRgb, kArgb, 1.3, -11.4, -7, 1},
+                      Case{"hanging off the bottom right", kArgb, kArgb, 1.1, 60.7, 25, 0.9},
+                      Case{"through damage rectangles", kRgb, kArgb, 0.93, 14.1, 2, 1, Cut::Damage},
+                      Case{"cut off between pixels", kRgb, kArgb, 0.81, 7.4, 1, 1, Cut::PartPixels},
+                      Case{"cut off between pixels, fading", kArgb, kArgb, 1.2, 2.2, 3, 0.6, Cut::PartPixels},
+                      Case{"through a round window", kRgb, kArgb, 0.66, 18.8, 0, 1, Cut::Round},
+                      Case{"inside a group", kArgb, kArgb, 0.58, 9.9, 6, 1, Cut::None, true},
+                      Case{"inside a group under damage", kRgb, kArgb, 1.6, -3.3, 9, 0.7, Cut::Damage, true},
+                      Case{"inside a group, cut off", kArgb, kArgb, 0.9, 5.5, 4, 1, Cut::PartPixels, true}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// Written into a picture, the stretch replaces the pixels it reaches with what cairo's
+// blit onto a blank picture would give, clear air included.
+TEST(StretchBlit, WrittenIntoAPictureReplacesItsPixels) {
+    cairo_surface_t* source = noise(kArgb, 41, 23, 7);
+    for (auto [scaleX, offsetX, offsetY] : {std::tuple{0.8, 6.4, 3}, {0.64, -2.5, 0}, {1.25, 10.0, -4}}) {
+        cairo_surface_t* quick = noise(kArgb, 90, 40, 3);
+        cairo_surface_t* slow = cairo_image_surface_create(kArgb, 90, 40);
+        EXPECT_TRUE(rt::stretchAlongXInto(quick, source, scaleX, offsetX, offsetY));
+        cairo_t* cr = cairo_create(slow);
+        cairo_matrix_t m{scaleX, 0, 0, 1, offsetX, double(offsetY)};
+        cairo_set_matrix(cr, &m);
+        cairo_set_source_surface(cr, source, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        int left = std::max(0, int(std::floor(offsetX)) - 1), right = int(std::ceil(offsetX + 41 * scaleX)) + 1;
+        for (int y = std::max(0, offsetY); y < std::min(40, offsetY + 23); ++y)
+            for (int x = left; x < std::min(90, right); ++x)
+                ASSERT_TRUE(pixels::near(pixels::at(quick, x, y), pixels::at(slow, x, y), 2)) << x << ", " << y;
+        cairo_surface_destroy(quick);
+        cairo_surface_destroy(slow);
+    }
+    cairo_surface_destroy(source);
+}
+
+// Where the quick blit cannot say what cairo would do, it draws nothing and says so.
+TEST(StretchBlit, LeavesToCairoWhatItCannotMatch) {
+    cairo_surface_t* picture = noise(kArgb, 20, 20, 5);
+    struct Refusal {
+        const char* what;
+        double scaleX;
+        void (*setUp)(cairo_t*);
+    };
+    const Refusal refusals[] = {
+        {"another operator", 0.8, [](cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_ADD); }},
+        {"a mirrored picture", -0.8, [](cairo_t*) {}},
+        {"a picture squeezed to nothing", 0, [](cairo_t*) {}},
+    };
+    for (const auto& r : refusals) {
+        cairo_surface_t* target = noise(kRgb, 30, 30, 9);
+        cairo_surface_t* before = copyOf(target);
+        cairo_t* cr = cairo_create(target);
+        r.setUp(cr);
+        EXPECT_FALSE(rt::blitStretchedAlongX(cr, picture, r.scaleX, 4, 4, 1)) << r.what;
+        cairo_destroy(cr);
+        EXPECT_EQ(pixels::largestDifference(target, before), 0) << r.what;
+        cairo_surface_destroy(target);
+        cairo_surface_destroy(before);
+    }
+    // Nor is a picture recorded for later a target it can write to.
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(recording);
+    EXPECT_FALSE(rt::blitStretchedAlongX(cr, picture, 0.8, 0, 0, 1));
+    cairo_destroy(cr);
+    cairo_surface_destroy(recording);
+    cairo_surface_destroy(picture);
+}
+
+}  // namespace
