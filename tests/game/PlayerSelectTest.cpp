@@ -7,6 +7,7 @@
 #include "art/Art.h"
 #include "art/PlayerSelectArt.h"
 #include "com/data/Repository.h"
+#include "com/screens/playerSelectNamePanel.h"
 #include "com/screens/playerSelectScreen.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Bitmap.h"
@@ -197,6 +198,63 @@ TEST_F(PlayerSelect, AMovingFairyIsOnePictureOfHerFigure) {
     EXPECT_TRUE(figure->visible());
     EXPECT_TRUE(shownPictures(*button).empty());
     EXPECT_DOUBLE_EQ(button->scaleX(), 0.62);
+}
+
+// The name panel grows in and shrinks away as one picture of it at a time, never
+// enlarged; open, its ribbon and name are a picture on whole device pixels and its
+// buttons their own vectors.
+TEST_F(PlayerSelect, TheNamePanelGrowsAsPicturesAndOpensOnWholePixels) {
+    auto screen = std::dynamic_pointer_cast<rt::Container>(game.find("playerSelectScreen"));
+    ASSERT_TRUE(screen);
+    auto panel = screen->child<rt::Container>("panouPers");
+    ASSERT_TRUE(panel);
+    auto close = panel->childByName("closeBtn"), names = panel->childByName("namePers");
+    game.tap("pers2Btn");
+    for (int frame = 1; frame < 15; ++frame) {
+        game.frames(1);
+        auto shown = shownPictures(*panel);
+        ASSERT_EQ(shown.size(), 1u) << "frame " << frame;
+        rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+        EXPECT_LE(toDevice.a, 1 + 1e-9) << "frame " << frame;
+        EXPECT_GE(toDevice.a, game::SelectNamePanel::SizeStep - 0.02) << "frame " << frame;
+        EXPECT_DOUBLE_EQ(shown[0]->alpha(), panel->scaleX());
+        EXPECT_EQ(close->alpha(), 0);
+        EXPECT_EQ(names->alpha(), 0);
+    }
+    game.frames(6);
+    auto shown = shownPictures(*panel);
+    ASSERT_EQ(shown.size(), 1u);
+    rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+    EXPECT_NEAR(toDevice.a, 1, 1e-9);
+    EXPECT_NEAR(toDevice.tx, std::round(toDevice.tx), 1e-6);
+    EXPECT_NEAR(toDevice.ty, std::round(toDevice.ty), 1e-6);
+    rt::Point button = close->bounds(panel.get()).centre();
+    EXPECT_FALSE(shown[0]->bounds(panel.get()).contains(button.x, button.y));  // the ribbon only
+    EXPECT_EQ(close->alpha(), 1);
+    EXPECT_EQ(panel->alpha(), 1);
+    game.tap("closeBtn");
+    game.frames(20);
+    EXPECT_FALSE(panel->visible());
+    EXPECT_TRUE(shownPictures(*panel).empty());
+    EXPECT_EQ(names->alpha(), 1);
+}
+
+// A fairy fading out holds her wings still, so she fades as one picture; back in the
+// row they beat again.
+TEST_F(PlayerSelect, FadingFairiesHoldTheirWingsStill) {
+    auto wings = std::dynamic_pointer_cast<rt::Container>(fairy(1))->childByName("wings");
+    auto front = std::dynamic_pointer_cast<rt::Container>(fairy(2))->childByName("wings");
+    game.tap("pers2Btn");
+    game.frames(1);
+    double held = wings->scaleX(), beating = front->scaleX();
+    game.frames(10);
+    EXPECT_EQ(wings->scaleX(), held);
+    EXPECT_NE(front->scaleX(), beating);
+    game.tap("closeBtn");  // while the panel still grows: its pictures take no taps
+    game.frames(20);
+    held = wings->scaleX();
+    game.frames(5);
+    EXPECT_NE(wings->scaleX(), held);
 }
 
 }  // namespace

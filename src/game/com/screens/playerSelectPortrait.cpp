@@ -9,9 +9,13 @@ namespace game {
 
 std::shared_ptr<rt::Bitmap> portraitOf(const rt::DisplayObject& figure, double pixelsPerUnit, double phaseX,
                                        double phaseY) {
+    return portraitOf(figure, figure.localMatrix(), pixelsPerUnit, phaseX, phaseY);
+}
+
+std::shared_ptr<rt::Bitmap> portraitOf(const rt::DisplayObject& figure, const rt::Matrix& place, double pixelsPerUnit,
+                                       double phaseX, double phaseY) {
     const double k = pixelsPerUnit;
     if (!(k > 0)) return nullptr;
-    rt::Matrix place = figure.localMatrix();
     rt::Rect r = place.applyToRect(figure.localBounds());
     if (!(r.width > 0 && r.height > 0)) return nullptr;
     // A pixel of room around the edges, for the antialiased rim.

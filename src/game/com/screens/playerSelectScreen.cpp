@@ -38,6 +38,7 @@ void playerSelectScreen::setUp() {
         panel_->setVisible(false);
         for (const char* button : {art::select::SelectBtn, art::names::CloseBtn})
             if (auto b = panel_->child<rt::Container>(button)) b->setMouseChildren(false);
+        namePanel_.attach(panel_, MoveSeconds);
     }
     dressFairies();
     for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n) {
@@ -45,7 +46,7 @@ void playerSelectScreen::setUp() {
         if (!button) continue;
         button->setMouseChildren(false);
         button->setButtonMode(true);
-        flaps_ += startWingFlap(button->childByName(art::select::Wings));
+        beatWings(n, true);
         button->setNumber("ix", button->x());
         button->setNumber("iy", button->y());
         button->setNumber("iscaleX", button->scaleX());
@@ -73,7 +74,23 @@ void playerSelectScreen::makeNextPortrait() {
         }
         return;  // one a frame
     }
+    rt::Matrix toDevice = rt::stage().deviceMatrix() * globalMatrix();
+    for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n)
+        if (namePanel_.makeNextPicture(n, toDevice)) return;
     portraitsDue_.reset();
+}
+
+void playerSelectScreen::beatWings(int n, bool beating) {
+    auto& beat = wingBeats_[static_cast<std::size_t>(n - 1)];
+    auto button = fairy(n);
+    auto wings = button ? button->childByName(art::select::Wings) : nullptr;
+    if (!wings) return;
+    if (!beating) {
+        beat.reset();
+        rt::tweens().stopTweensOf(wings.get());  // still, where the beat has got to
+    } else if (!beat.active()) {
+        beat = startWingFlap(wings);
+    }
 }
 
 // Halfway, as scales go, between the row and the front: each picture then shrinks by
@@ -155,24 +172,22 @@ void playerSelectScreen::bringForward(int n) {
         if (auto button = fairy(other)) button->setMouseEnabled(false);
     for (int other = 1; other <= Repository::NUMBER_OF_PERS; ++other)
         if (other != n)
-            if (auto button = fairy(other)) rt::tweens().to(button, MoveSeconds, {{"alpha", 0}});
+            if (auto button = fairy(other)) {
+                beatWings(other, false);
+                rt::tweens().to(button, MoveSeconds, {{"alpha", 0}});
+            }
     if (auto button = fairy(n)) {
         const auto& front = FrontPositions[static_cast<std::size_t>(n - 1)];
         showPortrait(n, true);
+        beatWings(n, true);  // tapped while fading back in
         rt::tweens().to(button, MoveSeconds, {{"x", front[0]}, {"y", front[1]}, {"scaleX", 1}, {"scaleY", 1}});
     }
     if (!panel_) return;
     if (auto names = panel_->child<rt::Clip>(art::select::Names)) names->gotoAndStop(n);
-    panelHidden_.reset();
-    panel_->setVisible(true);
-    rt::tweens().to(panel_, MoveSeconds, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}});
+    namePanel_.open(n);
 }
 
-void playerSelectScreen::hidePanel() {
-    if (!panel_) return;
-    panelHidden_ = rt::tweens().to(panel_, MoveSeconds, {{"alpha", 0}, {"scaleX", 0}, {"scaleY", 0}},
-                                   [this] { panel_->setVisible(false); });
-}
+void playerSelectScreen::hidePanel() { namePanel_.close(); }
 
 void playerSelectScreen::putAllBack() {
     moves_.clear();
@@ -185,7 +200,10 @@ void playerSelectScreen::putAllBack() {
                                    {"scaleX", button->number("iscaleX", 1)},
                                    {"scaleY", button->number("iscaleY", 1)},
                                    {"alpha", 1}},
-                                  [this, n] { showPortrait(n, false); });
+                                  [this, n] {
+                                      showPortrait(n, false);
+                                      beatWings(n, true);
+                                  });
         button->setMouseEnabled(true);
     }
 }
@@ -203,6 +221,8 @@ void playerSelectScreen::onClosed() {
     // The tear-down has stopped this screen's tweens and wing flaps; the hub that opens
     // next keeps its own.
     flaps_.clear();
+    for (auto& beat : wingBeats_) beat.reset();
+    namePanel_.stop();
     auto routes = routes_;  // a copy: the screen ends in destroySelf
     routes.toHub();
     routes.destroySelf();

@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.h"
 
 #include "com/screens/GameScreen.h"
+#include "com/screens/playerSelectNamePanel.h"
 #include "com/sounds/VoiceCycle.h"
 
 namespace game {
@@ -41,13 +42,17 @@ private:
     void showPortrait(int fairy, bool shown);
     void pickPortraits();
     double betweenScale(int fairy) const;
+    void beatWings(int fairy, bool beating);
 
     ScreenRoutes routes_;
     VoiceCycle voices_{"genericsound"};
     std::shared_ptr<rt::Clip> panel_;
+    SelectNamePanel namePanel_;
     rt::Handle taps_;
-    rt::Handle panelHidden_;
     rt::Handles flaps_;
+    // Each fairy's own wing beat, held still while she fades: a faded fairy is blended
+    // as one picture of her, which a beating wing would have to make again every frame.
+    std::array<rt::Handle, 3> wingBeats_;
     // Each fairy's figure pictured at her size in front and at a size between the row
     // and the front, made one a frame while the row rests: her move to the front and
     // back shrinks the nearer larger one, by never more than a plain smooth blit takes
