@@ -257,4 +257,29 @@ TEST_F(PlayerSelect, FadingFairiesHoldTheirWingsStill) {
     EXPECT_NE(wings->scaleX(), held);
 }
 
+// Moving to the front and back, her figure and her beating wings are each one picture
+// shrunk by no more than a quarter (more is filtered at many times the cost) and never
+// visibly enlarged, in every frame of the way.
+TEST_F(PlayerSelect, EveryFrameOfTheMoveShrinksItsPicturesALittle) {
+    auto button = std::dynamic_pointer_cast<rt::Container>(fairy(2));
+    auto wings = button->child<rt::Container>("wings");
+    auto check = [&](const char* way, int frame) {
+        for (const auto& holder : {button, wings}) {
+            auto shown = shownPictures(*holder);
+            ASSERT_EQ(shown.size(), 1u) << way << " frame " << frame;
+            rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+            for (double scale : {toDevice.a, toDevice.d}) {
+                EXPECT_GE(scale, 0.75) << way << " frame " << frame;
+                EXPECT_LE(scale, 1.1) << way << " frame " << frame;
+            }
+        }
+    };
+    game.tap("pers2Btn");
+    for (int frame = 1; frame <= 30; ++frame) game.frames(1), check("forward", frame);
+    game.tap("closeBtn");
+    for (int frame = 1; frame < 14; ++frame) game.frames(1), check("back", frame);
+    game.frames(10);
+    EXPECT_TRUE(shownPictures(*wings).empty());
+}
+
 }  // namespace

@@ -25,5 +25,9 @@ std::shared_ptr<rt::Bitmap> portraitOf(const rt::DisplayObject& figure, double p
 // (a piece that is shrunk to nothing now, say).
 std::shared_ptr<rt::Bitmap> portraitOf(const rt::DisplayObject& content, const rt::Matrix& place, double pixelsPerUnit,
                                        double phaseX = 0, double phaseY = 0);
+// The same squeezed: `pixelsAcross` device pixels per unit across, `pixelsDown` down (a
+// wing pictured as it shows half folded, say).
+std::shared_ptr<rt::Bitmap> portraitOf(const rt::DisplayObject& content, const rt::Matrix& place, double pixelsAcross,
+                                       double pixelsDown, double phaseX, double phaseY);
 
 }  // namespace game

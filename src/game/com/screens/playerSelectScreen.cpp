@@ -61,10 +61,14 @@ void playerSelectScreen::makeNextPortrait() {
         auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
         auto button = fairy(n);
         auto figure = button ? button->child<rt::Clip>(art::select::Figure) : nullptr;
-        if (!figure || (portraits.front && portraits.between)) continue;
-        // Pictured at the device pixels she covers in front, placed on whole pixels there.
         rt::Matrix toDevice = rt::stage().deviceMatrix() * globalMatrix();
         double perUnit = std::hypot(toDevice.a, toDevice.b);
+        if (figure && portraits.front && portraits.between) {
+            if (makeNextWings(n, perUnit)) return;
+            continue;
+        }
+        if (!figure) continue;
+        // Pictured at the device pixels she covers in front, placed on whole pixels there.
         if (!portraits.front) {
             const auto& front = FrontPositions[static_cast<std::size_t>(n - 1)];
             rt::Point at = toDevice.apply({front[0], front[1]});
@@ -93,6 +97,31 @@ void playerSelectScreen::beatWings(int n, bool beating) {
     }
 }
 
+std::shared_ptr<rt::DisplayObject> playerSelectScreen::wingArt(int n) const {
+    auto button = fairy(n);
+    auto wings = button ? button->child<rt::Container>(art::select::Wings) : nullptr;
+    if (!wings) return nullptr;
+    for (const auto& piece : wings->children())
+        if (piece->kind() != rt::DisplayKind::Bitmap) return piece;
+    return nullptr;
+}
+
+bool playerSelectScreen::makeNextWings(int n, double perUnit) {
+    constexpr int count = 6;
+    auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+    if (portraits.wingsMade >= count) return false;
+    auto art = wingArt(n);
+    if (!art) return false;
+    int i = portraits.wingsMade++;
+    auto size = std::size_t(i / 3), folded = std::size_t(i % 3);
+    double down = perUnit * (size == 0 ? 1 : betweenScale(n));
+    double across = down * std::pow(WingStep, double(folded));
+    auto picture = portraitOf(*art, art->localMatrix(), across, down, 0, 0);
+    if (picture) picture->setVisible(false);
+    portraits.wings[size][folded] = picture;
+    return true;
+}
+
 // Halfway, as scales go, between the row and the front: each picture then shrinks by
 // the same most.
 double playerSelectScreen::betweenScale(int n) const {
@@ -117,18 +146,61 @@ void playerSelectScreen::showPortrait(int n, bool shown) {
         if (!shown && showing) button->removeChild(portrait.get());
     }
     figure->setVisible(!shown);
+    showWingPictures(n, shown);
+}
+
+// Her wings as pictures too: beating while she moves, held still while she fades (a
+// picture of them held still is blended with the rest of her as one, where her wings'
+// own vectors would first be filled again at the pose they stopped in).
+void playerSelectScreen::showWingPictures(int n, bool shown) {
+    auto button = fairy(n);
+    auto wings = button ? button->child<rt::Container>(art::select::Wings) : nullptr;
+    auto art = wingArt(n);
+    auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+    if (!wings || !art || portraits.wingsMade < 6) return;
+    for (const auto& size : portraits.wings)
+        for (const auto& picture : size) {
+            if (!picture) continue;
+            bool showing = picture->parent() != nullptr;
+            if (shown && !showing) wings->addChild(picture);
+            if (!shown && showing) wings->removeChild(picture.get());
+        }
+    art->setVisible(!shown);
+    portraits.lastSize = std::abs(button->scaleX()), portraits.lastBeat = std::abs(wings->scaleX());
     if (shown && !portraitsPicked_.active()) portraitsPicked_ = rt::onEnterFrame([this] { pickPortraits(); });
     pickPortraits();
 }
 
+// Runs before the frame's tweens step, so it picks for the sizes one step on from now
+// (the last step again): a picture shrunk by more than a smooth blit does is filtered
+// at many times the cost, so the pick must not trail a shrinking move.
 void playerSelectScreen::pickPortraits() {
     for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n) {
-        const auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+        auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
         auto button = fairy(n);
         if (!button || !portraits.front || !portraits.between) continue;
-        bool nearFront = std::abs(button->scaleX()) >= betweenScale(n);
+        auto wings = button->childByName(art::select::Wings);
+        bool moving = portraits.front->parent() != nullptr;
+        bool wingsPictured = portraits.wings[0][0] && portraits.wings[0][0]->parent() != nullptr;
+        if (!moving && !wingsPictured) continue;
+        double size = std::abs(button->scaleX()), beat = wings ? std::abs(wings->scaleX()) : 1;
+        double nextSize = moving ? 2 * size - portraits.lastSize : size;
+        double nextBeat = moving ? 2 * beat - portraits.lastBeat : beat;
+        portraits.lastSize = size, portraits.lastBeat = beat;
+        // A shade of enlarging, never seen on a moving figure, rather than too strong a shrink.
+        constexpr double slack = 0.98;
+        bool nearFront = std::min(size, nextSize) >= betweenScale(n) * slack;
         portraits.front->setVisible(nearFront);
         portraits.between->setVisible(!nearFront);
+        if (!wings || !wingsPictured) continue;
+        // Across, her wings show at her size times their beat; the picture just wider.
+        double across = std::min(size * beat, nextSize * nextBeat) / (nearFront ? 1 : betweenScale(n));
+        std::size_t folded = 0;
+        while (folded + 1 < 3 && std::pow(WingStep, double(folded + 1)) >= across * slack) ++folded;
+        for (std::size_t size = 0; size < 2; ++size)
+            for (std::size_t f = 0; f < 3; ++f)
+                if (const auto& picture = portraits.wings[size][f])
+                    picture->setVisible(size == (nearFront ? 0u : 1u) && f == folded);
     }
 }
 
@@ -174,6 +246,7 @@ void playerSelectScreen::bringForward(int n) {
         if (other != n)
             if (auto button = fairy(other)) {
                 beatWings(other, false);
+                showWingPictures(other, true);
                 rt::tweens().to(button, MoveSeconds, {{"alpha", 0}});
             }
     if (auto button = fairy(n)) {

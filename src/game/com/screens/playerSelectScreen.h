@@ -40,7 +40,10 @@ private:
     std::shared_ptr<rt::Clip> fairy(int n) const;
     void makeNextPortrait();
     void showPortrait(int fairy, bool shown);
+    void showWingPictures(int fairy, bool shown);
     void pickPortraits();
+    bool makeNextWings(int fairy, double perUnit);
+    std::shared_ptr<rt::DisplayObject> wingArt(int fairy) const;
     double betweenScale(int fairy) const;
     void beatWings(int fairy, bool beating);
 
@@ -59,7 +62,16 @@ private:
     // (a stronger shrink is filtered at several times the cost).
     struct Portraits {
         std::shared_ptr<rt::Bitmap> front, between;
+        // Her wings likewise, at the front and the between size, each open and folded a
+        // quarter and nearly half way: as they beat, the nearest one a little wider than
+        // they are now is shrunk, so the beat too costs a plain smooth blit each frame.
+        std::array<std::array<std::shared_ptr<rt::Bitmap>, 3>, 2> wings;
+        int wingsMade = 0;
+        // Her size and beat at the last pick: the pick is made before this frame's step
+        // of the move, so it looks one step ahead.
+        double lastSize = 0, lastBeat = 0;
     };
+    static constexpr double WingStep = 0.75;
     std::array<Portraits, 3> portraits_;
     rt::Handle portraitsDue_;
     rt::Handle portraitsPicked_;
