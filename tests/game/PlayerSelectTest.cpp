@@ -239,22 +239,56 @@ TEST_F(PlayerSelect, TheNamePanelGrowsAsPicturesAndOpensOnWholePixels) {
     EXPECT_EQ(names->alpha(), 1);
 }
 
-// A fairy fading out holds her wings still, so she fades as one picture; back in the
-// row they beat again.
-TEST_F(PlayerSelect, FadingFairiesHoldTheirWingsStill) {
-    auto wings = std::dynamic_pointer_cast<rt::Container>(fairy(1))->childByName("wings");
-    auto front = std::dynamic_pointer_cast<rt::Container>(fairy(2))->childByName("wings");
+// The two fairies left in the row keep beating their wings while they fade out, wait
+// hidden and fade back in, as every shown pair of wings does; meanwhile their wings are
+// one picture at a time, shrunk a little and never visibly enlarged.
+TEST_F(PlayerSelect, FadingFairiesKeepTheirWingsBeating) {
+    struct Watched {
+        int fairy;
+        std::shared_ptr<rt::Container> wings;
+        double last = 0, lowest = 1, highest = 0;
+        int stillFor = 0, longestStill = 0;
+    };
+    std::vector<Watched> watched;
+    for (int n : {1, 3})
+        watched.push_back({n, std::dynamic_pointer_cast<rt::Container>(fairy(n))->child<rt::Container>("wings")});
+    for (auto& w : watched) {
+        ASSERT_TRUE(w.wings);
+        w.last = w.wings->scaleX();
+    }
+    auto watch = [&](const char* way, int frame) {
+        for (auto& w : watched) {
+            double beat = w.wings->scaleX();
+            w.stillFor = beat == w.last ? w.stillFor + 1 : 0;
+            w.longestStill = std::max(w.longestStill, w.stillFor);
+            w.lowest = std::min(w.lowest, beat), w.highest = std::max(w.highest, beat);
+            w.last = beat;
+            auto shown = shownPictures(*w.wings);
+            ASSERT_EQ(shown.size(), 1u) << "fairy " << w.fairy << ' ' << way << " frame " << frame;
+            rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+            for (double scale : {toDevice.a, toDevice.d}) {
+                EXPECT_GE(scale, 0.75) << "fairy " << w.fairy << ' ' << way << " frame " << frame;
+                EXPECT_LE(scale, 1.1) << "fairy " << w.fairy << ' ' << way << " frame " << frame;
+            }
+        }
+    };
     game.tap("pers2Btn");
-    game.frames(1);
-    double held = wings->scaleX(), beating = front->scaleX();
+    for (int frame = 1; frame <= 75; ++frame) game.frames(1), watch("fading and hidden", frame);
+    EXPECT_EQ(fairy(1)->alpha(), 0);
+    game.tap("closeBtn");
+    for (int frame = 1; frame < 14; ++frame) game.frames(1), watch("back", frame);
+    for (const auto& w : watched) {
+        EXPECT_LE(w.longestStill, 1) << "fairy " << w.fairy;  // at most the frame a beat turns
+        EXPECT_LT(w.lowest, 0.6) << "fairy " << w.fairy;      // folded and opened again
+        EXPECT_GT(w.highest, 0.9) << "fairy " << w.fairy;
+    }
     game.frames(10);
-    EXPECT_EQ(wings->scaleX(), held);
-    EXPECT_NE(front->scaleX(), beating);
-    game.tap("closeBtn");  // while the panel still grows: its pictures take no taps
-    game.frames(20);
-    held = wings->scaleX();
-    game.frames(5);
-    EXPECT_NE(wings->scaleX(), held);
+    for (const auto& w : watched) {
+        EXPECT_TRUE(shownPictures(*w.wings).empty()) << "fairy " << w.fairy;
+        double beat = w.wings->scaleX();
+        game.frames(2);
+        EXPECT_NE(w.wings->scaleX(), beat) << "fairy " << w.fairy;  // still beating in the row
+    }
 }
 
 // Moving to the front and back, her figure and her beating wings are each one picture

@@ -46,7 +46,7 @@ void playerSelectScreen::setUp() {
         if (!button) continue;
         button->setMouseChildren(false);
         button->setButtonMode(true);
-        beatWings(n, true);
+        beatWings(n);
         button->setNumber("ix", button->x());
         button->setNumber("iy", button->y());
         button->setNumber("iscaleX", button->scaleX());
@@ -84,17 +84,11 @@ void playerSelectScreen::makeNextPortrait() {
     portraitsDue_.reset();
 }
 
-void playerSelectScreen::beatWings(int n, bool beating) {
+void playerSelectScreen::beatWings(int n) {
     auto& beat = wingBeats_[static_cast<std::size_t>(n - 1)];
     auto button = fairy(n);
     auto wings = button ? button->childByName(art::select::Wings) : nullptr;
-    if (!wings) return;
-    if (!beating) {
-        beat.reset();
-        rt::tweens().stopTweensOf(wings.get());  // still, where the beat has got to
-    } else if (!beat.active()) {
-        beat = startWingFlap(wings);
-    }
+    if (wings && !beat.active()) beat = startWingFlap(wings);
 }
 
 std::shared_ptr<rt::DisplayObject> playerSelectScreen::wingArt(int n) const {
@@ -107,14 +101,14 @@ std::shared_ptr<rt::DisplayObject> playerSelectScreen::wingArt(int n) const {
 }
 
 bool playerSelectScreen::makeNextWings(int n, double perUnit) {
-    constexpr int count = 6;
+    constexpr int count = int(WingSizes * 3);
     auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
     if (portraits.wingsMade >= count) return false;
     auto art = wingArt(n);
     if (!art) return false;
     int i = portraits.wingsMade++;
     auto size = std::size_t(i / 3), folded = std::size_t(i % 3);
-    double down = perUnit * (size == 0 ? 1 : betweenScale(n));
+    double down = perUnit * wingSize(n, size);
     double across = down * std::pow(WingStep, double(folded));
     auto picture = portraitOf(*art, art->localMatrix(), across, down, 0, 0);
     if (picture) picture->setVisible(false);
@@ -124,10 +118,18 @@ bool playerSelectScreen::makeNextWings(int n, double perUnit) {
 
 // Halfway, as scales go, between the row and the front: each picture then shrinks by
 // the same most.
-double playerSelectScreen::betweenScale(int n) const {
+double playerSelectScreen::betweenScale(int n) const { return std::sqrt(rowScale(n)); }
+
+double playerSelectScreen::rowScale(int n) const {
     auto button = fairy(n);
     double rest = button ? std::abs(button->number("iscaleX", 1)) : 1;
-    return std::sqrt(std::clamp(rest, 0.01, 1.0));
+    return std::clamp(rest, 0.01, 1.0);
+}
+
+// Her wings' pictures: at her front size, between, and her size in the row, where the
+// two left behind beat on as they fade.
+double playerSelectScreen::wingSize(int n, std::size_t size) const {
+    return size == 0 ? 1 : size == 1 ? betweenScale(n) : rowScale(n);
 }
 
 // The pictures stand in for her figure while she moves; at rest in the row she is her
@@ -149,15 +151,15 @@ void playerSelectScreen::showPortrait(int n, bool shown) {
     showWingPictures(n, shown);
 }
 
-// Her wings as pictures too: beating while she moves, held still while she fades (a
-// picture of them held still is blended with the rest of her as one, where her wings'
-// own vectors would first be filled again at the pose they stopped in).
+// Her wings as pictures too, beating on while she moves and while she fades: each beat
+// pose is then a smooth blit of a picture made while the row rested, where her wings' own
+// vectors would be filled again at every pose of the beat.
 void playerSelectScreen::showWingPictures(int n, bool shown) {
     auto button = fairy(n);
     auto wings = button ? button->child<rt::Container>(art::select::Wings) : nullptr;
     auto art = wingArt(n);
     auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
-    if (!wings || !art || portraits.wingsMade < 6) return;
+    if (!wings || !art || portraits.wingsMade < int(WingSizes * 3)) return;
     for (const auto& size : portraits.wings)
         for (const auto& picture : size) {
             if (!picture) continue;
@@ -185,7 +187,8 @@ void playerSelectScreen::pickPortraits() {
         if (!moving && !wingsPictured) continue;
         double size = std::abs(button->scaleX()), beat = wings ? std::abs(wings->scaleX()) : 1;
         double nextSize = moving ? 2 * size - portraits.lastSize : size;
-        double nextBeat = moving ? 2 * beat - portraits.lastBeat : beat;
+        // Her wings beat on whether she moves or fades, so their next step is always ahead.
+        double nextBeat = 2 * beat - portraits.lastBeat;
         portraits.lastSize = size, portraits.lastBeat = beat;
         // A shade of enlarging, never seen on a moving figure, rather than too strong a shrink.
         constexpr double slack = 0.98;
@@ -193,14 +196,17 @@ void playerSelectScreen::pickPortraits() {
         portraits.front->setVisible(nearFront);
         portraits.between->setVisible(!nearFront);
         if (!wings || !wingsPictured) continue;
-        // Across, her wings show at her size times their beat; the picture just wider.
-        double across = std::min(size * beat, nextSize * nextBeat) / (nearFront ? 1 : betweenScale(n));
+        // The smallest set of wing pictures not narrower than she is about to be; across,
+        // her wings show at her size times their beat, and the picture is just wider.
+        double smallest = std::min(size, nextSize);
+        std::size_t wingSet = 0;
+        while (wingSet + 1 < WingSizes && wingSize(n, wingSet + 1) >= smallest * slack) ++wingSet;
+        double across = std::min(size * beat, nextSize * nextBeat) / wingSize(n, wingSet);
         std::size_t folded = 0;
         while (folded + 1 < 3 && std::pow(WingStep, double(folded + 1)) >= across * slack) ++folded;
-        for (std::size_t size = 0; size < 2; ++size)
+        for (std::size_t set = 0; set < WingSizes; ++set)
             for (std::size_t f = 0; f < 3; ++f)
-                if (const auto& picture = portraits.wings[size][f])
-                    picture->setVisible(size == (nearFront ? 0u : 1u) && f == folded);
+                if (const auto& picture = portraits.wings[set][f]) picture->setVisible(set == wingSet && f == folded);
     }
 }
 
@@ -245,14 +251,12 @@ void playerSelectScreen::bringForward(int n) {
     for (int other = 1; other <= Repository::NUMBER_OF_PERS; ++other)
         if (other != n)
             if (auto button = fairy(other)) {
-                beatWings(other, false);
                 showWingPictures(other, true);
                 rt::tweens().to(button, MoveSeconds, {{"alpha", 0}});
             }
     if (auto button = fairy(n)) {
         const auto& front = FrontPositions[static_cast<std::size_t>(n - 1)];
         showPortrait(n, true);
-        beatWings(n, true);  // tapped while fading back in
         rt::tweens().to(button, MoveSeconds, {{"x", front[0]}, {"y", front[1]}, {"scaleX", 1}, {"scaleY", 1}});
     }
     if (!panel_) return;
@@ -273,10 +277,7 @@ void playerSelectScreen::putAllBack() {
                                    {"scaleX", button->number("iscaleX", 1)},
                                    {"scaleY", button->number("iscaleY", 1)},
                                    {"alpha", 1}},
-                                  [this, n] {
-                                      showPortrait(n, false);
-                                      beatWings(n, true);
-                                  });
+                                  [this, n] { showPortrait(n, false); });
         button->setMouseEnabled(true);
     }
 }
