@@ -7,6 +7,7 @@
 #include "art/Art.h"
 #include "art/PlayerSelectArt.h"
 #include "com/data/Repository.h"
+#include "com/screens/playerSelectNamePanel.h"
 #include "com/screens/playerSelectScreen.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Bitmap.h"
@@ -197,6 +198,122 @@ TEST_F(PlayerSelect, AMovingFairyIsOnePictureOfHerFigure) {
     EXPECT_TRUE(figure->visible());
     EXPECT_TRUE(shownPictures(*button).empty());
     EXPECT_DOUBLE_EQ(button->scaleX(), 0.62);
+}
+
+// The name panel grows in and shrinks away as one picture of it at a time, never
+// enlarged; open, its ribbon and name are a picture on whole device pixels and its
+// buttons their own vectors.
+TEST_F(PlayerSelect, TheNamePanelGrowsAsPicturesAndOpensOnWholePixels) {
+    auto screen = std::dynamic_pointer_cast<rt::Container>(game.find("playerSelectScreen"));
+    ASSERT_TRUE(screen);
+    auto panel = screen->child<rt::Container>("panouPers");
+    ASSERT_TRUE(panel);
+    auto close = panel->childByName("closeBtn"), names = panel->childByName("namePers");
+    game.tap("pers2Btn");
+    for (int frame = 1; frame < 15; ++frame) {
+        game.frames(1);
+        auto shown = shownPictures(*panel);
+        ASSERT_EQ(shown.size(), 1u) << "frame " << frame;
+        rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+        EXPECT_LE(toDevice.a, 1 + 1e-9) << "frame " << frame;
+        EXPECT_GE(toDevice.a, game::SelectNamePanel::SizeStep - 0.02) << "frame " << frame;
+        EXPECT_DOUBLE_EQ(shown[0]->alpha(), panel->scaleX());
+        EXPECT_EQ(close->alpha(), 0);
+        EXPECT_EQ(names->alpha(), 0);
+    }
+    game.frames(6);
+    auto shown = shownPictures(*panel);
+    ASSERT_EQ(shown.size(), 1u);
+    rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+    EXPECT_NEAR(toDevice.a, 1, 1e-9);
+    EXPECT_NEAR(toDevice.tx, std::round(toDevice.tx), 1e-6);
+    EXPECT_NEAR(toDevice.ty, std::round(toDevice.ty), 1e-6);
+    rt::Point button = close->bounds(panel.get()).centre();
+    EXPECT_FALSE(shown[0]->bounds(panel.get()).contains(button.x, button.y));  // the ribbon only
+    EXPECT_EQ(close->alpha(), 1);
+    EXPECT_EQ(panel->alpha(), 1);
+    game.tap("closeBtn");
+    game.frames(20);
+    EXPECT_FALSE(panel->visible());
+    EXPECT_TRUE(shownPictures(*panel).empty());
+    EXPECT_EQ(names->alpha(), 1);
+}
+
+// The two fairies left in the row keep beating their wings while they fade out, wait
+// hidden and fade back in, as every shown pair of wings does; meanwhile their wings are
+// one picture at a time, shrunk a little and never visibly enlarged.
+TEST_F(PlayerSelect, FadingFairiesKeepTheirWingsBeating) {
+    struct Watched {
+        int fairy;
+        std::shared_ptr<rt::Container> wings;
+        double last = 0, lowest = 1, highest = 0;
+        int stillFor = 0, longestStill = 0;
+    };
+    std::vector<Watched> watched;
+    for (int n : {1, 3})
+        watched.push_back({n, std::dynamic_pointer_cast<rt::Container>(fairy(n))->child<rt::Container>("wings")});
+    for (auto& w : watched) {
+        ASSERT_TRUE(w.wings);
+        w.last = w.wings->scaleX();
+    }
+    auto watch = [&](const char* way, int frame) {
+        for (auto& w : watched) {
+            double beat = w.wings->scaleX();
+            w.stillFor = beat == w.last ? w.stillFor + 1 : 0;
+            w.longestStill = std::max(w.longestStill, w.stillFor);
+            w.lowest = std::min(w.lowest, beat), w.highest = std::max(w.highest, beat);
+            w.last = beat;
+            auto shown = shownPictures(*w.wings);
+            ASSERT_EQ(shown.size(), 1u) << "fairy " << w.fairy << ' ' << way << " frame " << frame;
+            rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+            for (double scale : {toDevice.a, toDevice.d}) {
+                EXPECT_GE(scale, 0.75) << "fairy " << w.fairy << ' ' << way << " frame " << frame;
+                EXPECT_LE(scale, 1.1) << "fairy " << w.fairy << ' ' << way << " frame " << frame;
+            }
+        }
+    };
+    game.tap("pers2Btn");
+    for (int frame = 1; frame <= 75; ++frame) game.frames(1), watch("fading and hidden", frame);
+    EXPECT_EQ(fairy(1)->alpha(), 0);
+    game.tap("closeBtn");
+    for (int frame = 1; frame < 14; ++frame) game.frames(1), watch("back", frame);
+    for (const auto& w : watched) {
+        EXPECT_LE(w.longestStill, 1) << "fairy " << w.fairy;  // at most the frame a beat turns
+        EXPECT_LT(w.lowest, 0.6) << "fairy " << w.fairy;      // folded and opened again
+        EXPECT_GT(w.highest, 0.9) << "fairy " << w.fairy;
+    }
+    game.frames(10);
+    for (const auto& w : watched) {
+        EXPECT_TRUE(shownPictures(*w.wings).empty()) << "fairy " << w.fairy;
+        double beat = w.wings->scaleX();
+        game.frames(2);
+        EXPECT_NE(w.wings->scaleX(), beat) << "fairy " << w.fairy;  // still beating in the row
+    }
+}
+
+// Moving to the front and back, her figure and her beating wings are each one picture
+// shrunk by no more than a quarter (more is filtered at many times the cost) and never
+// visibly enlarged, in every frame of the way.
+TEST_F(PlayerSelect, EveryFrameOfTheMoveShrinksItsPicturesALittle) {
+    auto button = std::dynamic_pointer_cast<rt::Container>(fairy(2));
+    auto wings = button->child<rt::Container>("wings");
+    auto check = [&](const char* way, int frame) {
+        for (const auto& holder : {button, wings}) {
+            auto shown = shownPictures(*holder);
+            ASSERT_EQ(shown.size(), 1u) << way << " frame " << frame;
+            rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+            for (double scale : {toDevice.a, toDevice.d}) {
+                EXPECT_GE(scale, 0.75) << way << " frame " << frame;
+                EXPECT_LE(scale, 1.1) << way << " frame " << frame;
+            }
+        }
+    };
+    game.tap("pers2Btn");
+    for (int frame = 1; frame <= 30; ++frame) game.frames(1), check("forward", frame);
+    game.tap("closeBtn");
+    for (int frame = 1; frame < 14; ++frame) game.frames(1), check("back", frame);
+    game.frames(10);
+    EXPECT_TRUE(shownPictures(*wings).empty());
 }
 
 }  // namespace

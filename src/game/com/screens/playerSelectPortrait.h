@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "runtime/core/Geometry.h"
+
 namespace rt {
 class Bitmap;
 class DisplayObject;
@@ -19,5 +21,13 @@ namespace game {
 // The bitmap is placed in the holder's units, where the figure is.
 std::shared_ptr<rt::Bitmap> portraitOf(const rt::DisplayObject& figure, double pixelsPerUnit, double phaseX = 0,
                                        double phaseY = 0);
+// The same of `content` placed in the holder by `place` rather than by its own matrix
+// (a piece that is shrunk to nothing now, say).
+std::shared_ptr<rt::Bitmap> portraitOf(const rt::DisplayObject& content, const rt::Matrix& place, double pixelsPerUnit,
+                                       double phaseX = 0, double phaseY = 0);
+// The same squeezed: `pixelsAcross` device pixels per unit across, `pixelsDown` down (a
+// wing pictured as it shows half folded, say).
+std::shared_ptr<rt::Bitmap> portraitOf(const rt::DisplayObject& content, const rt::Matrix& place, double pixelsAcross,
+                                       double pixelsDown, double phaseX, double phaseY);
 
 }  // namespace game

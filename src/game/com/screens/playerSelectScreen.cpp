@@ -38,6 +38,7 @@ void playerSelectScreen::setUp() {
         panel_->setVisible(false);
         for (const char* button : {art::select::SelectBtn, art::names::CloseBtn})
             if (auto b = panel_->child<rt::Container>(button)) b->setMouseChildren(false);
+        namePanel_.attach(panel_, MoveSeconds);
     }
     dressFairies();
     for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n) {
@@ -45,7 +46,7 @@ void playerSelectScreen::setUp() {
         if (!button) continue;
         button->setMouseChildren(false);
         button->setButtonMode(true);
-        flaps_ += startWingFlap(button->childByName(art::select::Wings));
+        beatWings(n);
         button->setNumber("ix", button->x());
         button->setNumber("iy", button->y());
         button->setNumber("iscaleX", button->scaleX());
@@ -60,10 +61,14 @@ void playerSelectScreen::makeNextPortrait() {
         auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
         auto button = fairy(n);
         auto figure = button ? button->child<rt::Clip>(art::select::Figure) : nullptr;
-        if (!figure || (portraits.front && portraits.between)) continue;
-        // Pictured at the device pixels she covers in front, placed on whole pixels there.
         rt::Matrix toDevice = rt::stage().deviceMatrix() * globalMatrix();
         double perUnit = std::hypot(toDevice.a, toDevice.b);
+        if (figure && portraits.front && portraits.between) {
+            if (makeNextWings(n, perUnit)) return;
+            continue;
+        }
+        if (!figure) continue;
+        // Pictured at the device pixels she covers in front, placed on whole pixels there.
         if (!portraits.front) {
             const auto& front = FrontPositions[static_cast<std::size_t>(n - 1)];
             rt::Point at = toDevice.apply({front[0], front[1]});
@@ -73,15 +78,58 @@ void playerSelectScreen::makeNextPortrait() {
         }
         return;  // one a frame
     }
+    rt::Matrix toDevice = rt::stage().deviceMatrix() * globalMatrix();
+    for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n)
+        if (namePanel_.makeNextPicture(n, toDevice)) return;
     portraitsDue_.reset();
+}
+
+void playerSelectScreen::beatWings(int n) {
+    auto& beat = wingBeats_[static_cast<std::size_t>(n - 1)];
+    auto button = fairy(n);
+    auto wings = button ? button->childByName(art::select::Wings) : nullptr;
+    if (wings && !beat.active()) beat = startWingFlap(wings);
+}
+
+std::shared_ptr<rt::DisplayObject> playerSelectScreen::wingArt(int n) const {
+    auto button = fairy(n);
+    auto wings = button ? button->child<rt::Container>(art::select::Wings) : nullptr;
+    if (!wings) return nullptr;
+    for (const auto& piece : wings->children())
+        if (piece->kind() != rt::DisplayKind::Bitmap) return piece;
+    return nullptr;
+}
+
+bool playerSelectScreen::makeNextWings(int n, double perUnit) {
+    constexpr int count = int(WingSizes * 3);
+    auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+    if (portraits.wingsMade >= count) return false;
+    auto art = wingArt(n);
+    if (!art) return false;
+    int i = portraits.wingsMade++;
+    auto size = std::size_t(i / 3), folded = std::size_t(i % 3);
+    double down = perUnit * wingSize(n, size);
+    double across = down * std::pow(WingStep, double(folded));
+    auto picture = portraitOf(*art, art->localMatrix(), across, down, 0, 0);
+    if (picture) picture->setVisible(false);
+    portraits.wings[size][folded] = picture;
+    return true;
 }
 
 // Halfway, as scales go, between the row and the front: each picture then shrinks by
 // the same most.
-double playerSelectScreen::betweenScale(int n) const {
+double playerSelectScreen::betweenScale(int n) const { return std::sqrt(rowScale(n)); }
+
+double playerSelectScreen::rowScale(int n) const {
     auto button = fairy(n);
     double rest = button ? std::abs(button->number("iscaleX", 1)) : 1;
-    return std::sqrt(std::clamp(rest, 0.01, 1.0));
+    return std::clamp(rest, 0.01, 1.0);
+}
+
+// Her wings' pictures: at her front size, between, and her size in the row, where the
+// two left behind beat on as they fade.
+double playerSelectScreen::wingSize(int n, std::size_t size) const {
+    return size == 0 ? 1 : size == 1 ? betweenScale(n) : rowScale(n);
 }
 
 // The pictures stand in for her figure while she moves; at rest in the row she is her
@@ -100,18 +148,65 @@ void playerSelectScreen::showPortrait(int n, bool shown) {
         if (!shown && showing) button->removeChild(portrait.get());
     }
     figure->setVisible(!shown);
+    showWingPictures(n, shown);
+}
+
+// Her wings as pictures too, beating on while she moves and while she fades: each beat
+// pose is then a smooth blit of a picture made while the row rested, where her wings' own
+// vectors would be filled again at every pose of the beat.
+void playerSelectScreen::showWingPictures(int n, bool shown) {
+    auto button = fairy(n);
+    auto wings = button ? button->child<rt::Container>(art::select::Wings) : nullptr;
+    auto art = wingArt(n);
+    auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+    if (!wings || !art || portraits.wingsMade < int(WingSizes * 3)) return;
+    for (const auto& size : portraits.wings)
+        for (const auto& picture : size) {
+            if (!picture) continue;
+            bool showing = picture->parent() != nullptr;
+            if (shown && !showing) wings->addChild(picture);
+            if (!shown && showing) wings->removeChild(picture.get());
+        }
+    art->setVisible(!shown);
+    portraits.lastSize = std::abs(button->scaleX()), portraits.lastBeat = std::abs(wings->scaleX());
     if (shown && !portraitsPicked_.active()) portraitsPicked_ = rt::onEnterFrame([this] { pickPortraits(); });
     pickPortraits();
 }
 
+// Runs before the frame's tweens step, so it picks for the sizes one step on from now
+// (the last step again): a picture shrunk by more than a smooth blit does is filtered
+// at many times the cost, so the pick must not trail a shrinking move.
 void playerSelectScreen::pickPortraits() {
     for (int n = 1; n <= Repository::NUMBER_OF_PERS; ++n) {
-        const auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+        auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
         auto button = fairy(n);
         if (!button || !portraits.front || !portraits.between) continue;
-        bool nearFront = std::abs(button->scaleX()) >= betweenScale(n);
+        auto wings = button->childByName(art::select::Wings);
+        bool moving = portraits.front->parent() != nullptr;
+        bool wingsPictured = portraits.wings[0][0] && portraits.wings[0][0]->parent() != nullptr;
+        if (!moving && !wingsPictured) continue;
+        double size = std::abs(button->scaleX()), beat = wings ? std::abs(wings->scaleX()) : 1;
+        double nextSize = moving ? 2 * size - portraits.lastSize : size;
+        // Her wings beat on whether she moves or fades, so their next step is always ahead.
+        double nextBeat = 2 * beat - portraits.lastBeat;
+        portraits.lastSize = size, portraits.lastBeat = beat;
+        // A shade of enlarging, never seen on a moving figure, rather than too strong a shrink.
+        constexpr double slack = 0.98;
+        bool nearFront = std::min(size, nextSize) >= betweenScale(n) * slack;
         portraits.front->setVisible(nearFront);
         portraits.between->setVisible(!nearFront);
+        if (!wings || !wingsPictured) continue;
+        // The smallest set of wing pictures not narrower than she is about to be; across,
+        // her wings show at her size times their beat, and the picture is just wider.
+        double smallest = std::min(size, nextSize);
+        std::size_t wingSet = 0;
+        while (wingSet + 1 < WingSizes && wingSize(n, wingSet + 1) >= smallest * slack) ++wingSet;
+        double across = std::min(size * beat, nextSize * nextBeat) / wingSize(n, wingSet);
+        std::size_t folded = 0;
+        while (folded + 1 < 3 && std::pow(WingStep, double(folded + 1)) >= across * slack) ++folded;
+        for (std::size_t set = 0; set < WingSizes; ++set)
+            for (std::size_t f = 0; f < 3; ++f)
+                if (const auto& picture = portraits.wings[set][f]) picture->setVisible(set == wingSet && f == folded);
     }
 }
 
@@ -155,7 +250,10 @@ void playerSelectScreen::bringForward(int n) {
         if (auto button = fairy(other)) button->setMouseEnabled(false);
     for (int other = 1; other <= Repository::NUMBER_OF_PERS; ++other)
         if (other != n)
-            if (auto button = fairy(other)) rt::tweens().to(button, MoveSeconds, {{"alpha", 0}});
+            if (auto button = fairy(other)) {
+                showWingPictures(other, true);
+                rt::tweens().to(button, MoveSeconds, {{"alpha", 0}});
+            }
     if (auto button = fairy(n)) {
         const auto& front = FrontPositions[static_cast<std::size_t>(n - 1)];
         showPortrait(n, true);
@@ -163,16 +261,10 @@ void playerSelectScreen::bringForward(int n) {
     }
     if (!panel_) return;
     if (auto names = panel_->child<rt::Clip>(art::select::Names)) names->gotoAndStop(n);
-    panelHidden_.reset();
-    panel_->setVisible(true);
-    rt::tweens().to(panel_, MoveSeconds, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}});
+    namePanel_.open(n);
 }
 
-void playerSelectScreen::hidePanel() {
-    if (!panel_) return;
-    panelHidden_ = rt::tweens().to(panel_, MoveSeconds, {{"alpha", 0}, {"scaleX", 0}, {"scaleY", 0}},
-                                   [this] { panel_->setVisible(false); });
-}
+void playerSelectScreen::hidePanel() { namePanel_.close(); }
 
 void playerSelectScreen::putAllBack() {
     moves_.clear();
@@ -203,6 +295,8 @@ void playerSelectScreen::onClosed() {
     // The tear-down has stopped this screen's tweens and wing flaps; the hub that opens
     // next keeps its own.
     flaps_.clear();
+    for (auto& beat : wingBeats_) beat.reset();
+    namePanel_.stop();
     auto routes = routes_;  // a copy: the screen ends in destroySelf
     routes.toHub();
     routes.destroySelf();

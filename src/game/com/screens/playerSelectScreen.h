@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.h"
 
 #include "com/screens/GameScreen.h"
+#include "com/screens/playerSelectNamePanel.h"
 #include "com/sounds/VoiceCycle.h"
 
 namespace game {
@@ -39,22 +40,42 @@ private:
     std::shared_ptr<rt::Clip> fairy(int n) const;
     void makeNextPortrait();
     void showPortrait(int fairy, bool shown);
+    void showWingPictures(int fairy, bool shown);
     void pickPortraits();
+    bool makeNextWings(int fairy, double perUnit);
+    std::shared_ptr<rt::DisplayObject> wingArt(int fairy) const;
     double betweenScale(int fairy) const;
+    double rowScale(int fairy) const;
+    double wingSize(int fairy, std::size_t size) const;
+    void beatWings(int fairy);
 
     ScreenRoutes routes_;
     VoiceCycle voices_{"genericsound"};
     std::shared_ptr<rt::Clip> panel_;
+    SelectNamePanel namePanel_;
     rt::Handle taps_;
-    rt::Handle panelHidden_;
     rt::Handles flaps_;
+    // Each fairy's own wing beat: it flaps on as she moves, fades and waits hidden, and
+    // stops only with the screen's tweens as the screen closes.
+    std::array<rt::Handle, 3> wingBeats_;
     // Each fairy's figure pictured at her size in front and at a size between the row
     // and the front, made one a frame while the row rests: her move to the front and
     // back shrinks the nearer larger one, by never more than a plain smooth blit takes
     // (a stronger shrink is filtered at several times the cost).
     struct Portraits {
         std::shared_ptr<rt::Bitmap> front, between;
+        // Her wings likewise, at the front, the between and the row size, each open and
+        // folded a quarter and nearly half way: as they beat, while she moves and while
+        // she fades, the nearest one a little wider than they are now is shrunk, so the
+        // beat too costs a plain smooth blit each frame.
+        std::array<std::array<std::shared_ptr<rt::Bitmap>, 3>, 3> wings;
+        int wingsMade = 0;
+        // Her size and beat at the last pick: the pick is made before this frame's step
+        // of the move, so it looks one step ahead.
+        double lastSize = 0, lastBeat = 0;
     };
+    static constexpr double WingStep = 0.75;
+    static constexpr std::size_t WingSizes = 3;
     std::array<Portraits, 3> portraits_;
     rt::Handle portraitsDue_;
     rt::Handle portraitsPicked_;
