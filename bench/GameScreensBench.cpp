@@ -76,7 +76,8 @@ const ScreenMoment kScreenTable[] = {
     {"hub_save_picture", kToHub + "tap @menuBtn\nwait 20", "tap @saveBtn\nwait 30"},
     {"chooser", kToHub, "tap @miniGamesBtn\nwait 60"},
     {"select_bring_forward", kToHub + "tap @playerSelectBtn\nwait 130", "tap @pers2Btn\nwait 30"},
-    {"stand_in_to_hub", kToHub + "tap @hairBtn\nwait 100", "key back\nwait 100"},
+    // A screen change from a care screen back to the hub.
+    {"hair_care_to_hub", kToHub + "tap @hairBtn\nwait 100", "key back\nwait 100"},
     // The care screens' busiest tools: a mask painted over her face with hundreds of
     // dots down already, the shower over wet hair, her hands bathed again and again.
     {"cleanup_painting", kToHub + "tap @cleanupBtn\nwait 95\npress @mascaVerdeBtn\nmove 360 830 4\n" + overTheFace(4),
