@@ -154,34 +154,54 @@ std::shared_ptr<rt::Clip> question(const std::string& words) {
     return q;
 }
 
-// The saved notice's big glow: the light of glow()'s twenty wide translucent discs,
-// as one disc of a radial gradient with their fall-off. Filled again for every picture
-// made of the notice, the discs cost more than a frame on a big screen; a gradient
-// spreading from its own centre is filled in one quick pass, and a bitmap of it,
-// enlarged, would be filtered pixel by pixel twice before the notice first shows.
+// The saved notice's big glow: the light of twenty wide translucent discs, as one disc
+// of a radial gradient with their fall-off. Filling that gradient is slow per pixel
+// (more than a third of a frame for a picture of it on a tall phone), and the notice
+// first shows in the very frame that saves a picture: so it is filled once, into
+// pixels a few times fewer than a big screen shows, and shared by every notice.
+// Only light fading smoothly lies in it: enlarged, it looks no different.
 constexpr double kNoticeGlowRadius = 240, kNoticeGlowAlpha = 0.75;
+constexpr double kGlowPixelsPerUnit = 0.75;
 
-std::shared_ptr<rt::Shape> noticeGlow(double x, double y) {
-    // At a share t of the radius, the discs left covering it are those whose step f
-    // of the stack has 0.35 f^2 + 0.65 f >= t: their light is 1 - (1 - alpha)^(1 - f).
-    std::vector<rt::GradientStop> stops;
-    constexpr int kStops = 12;
-    for (int i = 0; i <= kStops; ++i) {
-        double t = double(i) / kStops;
-        double f = (-0.65 + std::sqrt(0.65 * 0.65 + 4 * 0.35 * t)) / (2 * 0.35);
-        stops.push_back({t, white, 1 - std::pow(1 - kNoticeGlowAlpha, 1 - f)});
-    }
-    auto shape = makeShape();
-    auto& g = shape->graphics();
-    g.noLine();
-    g.beginFill(rt::RadialGradient{stops, {x, y}, kNoticeGlowRadius, {x, y}});
-    g.drawCircle(x, y, kNoticeGlowRadius);
-    g.endFill();
-    return shape;
+const std::shared_ptr<rt::BitmapData>& noticeGlowPixels() {
+    static const std::shared_ptr<rt::BitmapData> shared = [] {
+        // At a share t of the radius, the discs left covering it are those whose step f
+        // of the stack has 0.35 f^2 + 0.65 f >= t: their light is 1 - (1 - alpha)^(1 - f).
+        std::vector<rt::GradientStop> stops;
+        constexpr int kStops = 12;
+        for (int i = 0; i <= kStops; ++i) {
+            double t = double(i) / kStops;
+            double f = (-0.65 + std::sqrt(0.65 * 0.65 + 4 * 0.35 * t)) / (2 * 0.35);
+            stops.push_back({t, white, 1 - std::pow(1 - kNoticeGlowAlpha, 1 - f)});
+        }
+        rt::Graphics g;
+        g.noLine();
+        g.beginFill(rt::RadialGradient{stops, {0, 0}, kNoticeGlowRadius, {0, 0}});
+        g.drawCircle(0, 0, kNoticeGlowRadius);
+        g.endFill();
+        // A pixel of clear edge all round, so the enlarged edge fades to nothing.
+        int side = int(std::ceil(2 * kNoticeGlowRadius * kGlowPixelsPerUnit)) + 2;
+        auto pixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
+        pixels->draw(g, rt::Matrix::translation(side / 2.0, side / 2.0) *
+                            rt::Matrix::scaling(kGlowPixelsPerUnit, kGlowPixelsPerUnit));
+        return pixels;
+    }();
+    return shared;
+}
+
+std::shared_ptr<rt::Bitmap> noticeGlow(double x, double y) {
+    const auto& pixels = noticeGlowPixels();
+    auto glow = std::make_shared<rt::Bitmap>(pixels, true);
+    glow->setScale(1 / kGlowPixelsPerUnit);
+    double half = pixels->width() / 2.0 / kGlowPixelsPerUnit;
+    glow->setPosition(x - half, y - half);
+    return glow;
 }
 }  // namespace
 
 void registerDialogArt(rt::Library& lib) {
+    // Painted with the rest of the start-up, not in the step that saves a picture.
+    noticeGlowPixels();
     lib.defineArt(names::QuitYesSymbol, [](rt::Clip& c) { roundButton(c, 62, toneOf(leaf), Icon::Check, 74); });
     lib.defineArt(names::QuitNoSymbol, [](rt::Clip& c) { roundButton(c, 62, toneOf(raspberry), Icon::Cross, 74); });
     // One panel, two questions: frame "leaveGame" on the start screen (the game closes),

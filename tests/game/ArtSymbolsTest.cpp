@@ -7,6 +7,8 @@
 
 #include "art/Art.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/graphics/BitmapData.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -204,6 +206,27 @@ TEST_F(ArtSymbols, PictureSavedNoticeShowsOnlyOnItsSecondFrame) {
     EXPECT_TRUE(notice->localBounds().empty());
     notice->gotoAndStop(2);
     EXPECT_FALSE(notice->localBounds().empty());
+}
+
+// The notice's glow is painted once and shared: the second notice of a session must not
+// fill the gradient again. Its light is brightest in the middle and gone before its edge,
+// so enlarged it shows no rim.
+TEST_F(ArtSymbols, SavedNoticeGlowIsSharedAndFadesOutBeforeItsEdge) {
+    auto glowOf = [](const std::shared_ptr<rt::Clip>& notice) {
+        notice->gotoAndStop(2);
+        auto inner = std::dynamic_pointer_cast<rt::Container>(notice->children().at(0));
+        return inner ? std::dynamic_pointer_cast<rt::Bitmap>(inner->children().at(0)) : nullptr;
+    };
+    auto first = glowOf(staged("pictureSavedScreen"));
+    auto second = glowOf(staged("pictureSavedScreen"));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->bitmapData(), second->bitmapData());
+
+    const auto& pixels = *first->bitmapData();
+    int mid = pixels.width() / 2;
+    EXPECT_NEAR(double(pixels.getPixel32(mid, mid) >> 24), 0.75 * 255, 4);
+    for (auto [x, y] : {std::pair{0, mid}, {mid, 0}, {pixels.width() - 1, mid}, {0, 0}})
+        EXPECT_EQ(pixels.getPixel32(x, y) >> 24, 0u) << x << "," << y;
 }
 
 // Whether an object draws anything at a stage point.
