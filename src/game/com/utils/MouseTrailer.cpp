@@ -1,12 +1,10 @@
 #include "com/utils/MouseTrailer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "com/data/Repository.h"
 #include "runtime/Runtime.h"
-#include "runtime/display/Bitmap.h"
 #include "runtime/events/Event.h"
 
 namespace game {
@@ -40,39 +38,11 @@ void MouseTrailer::init() {
         stage.on<rt::PointerEvent>(rt::events::PointerDown, [this](rt::PointerEvent& e) { burst(e.stageX, e.stageY); });
 }
 
-// The sparkle's gradients, filled anew for each of a burst's sparkles at its own turn,
-// cost a press a millisecond and a half at a phone's size; drawn once into a picture
-// at the screen's own pixels, every sparkle shows that picture, whose turns the
-// renderer keeps and shares.
-std::shared_ptr<rt::Clip> MouseTrailer::sparkle(double scale) {
-    if (!picture_ || pictureScale_ != scale) {
-        auto art = rt::library().tryCreate("bat1");
-        if (!art) return nullptr;
-        rt::Rect box = art->bounds(art.get());
-        if (!(box.width > 0 && box.height > 0 && scale > 0)) return art;
-        // A pixel spare all round for the antialiased edge.
-        int w = int(std::ceil(box.width * scale)) + 2, h = int(std::ceil(box.height * scale)) + 2;
-        picture_ = std::make_shared<rt::BitmapData>(w, h, true, 0);
-        picture_->draw(*art, rt::Matrix{scale, 0, 0, scale, 1 - box.x * scale, 1 - box.y * scale});
-        pictureScale_ = scale;
-        pictureAt_ = {box.x - 1 / scale, box.y - 1 / scale};
-    }
-    auto shown = std::make_shared<rt::Bitmap>(picture_, true);
-    shown->setScale(1 / scale);
-    shown->setPosition(pictureAt_.x, pictureAt_.y);
-    auto sparkle = std::make_shared<rt::Clip>();
-    sparkle->addChild(shown);
-    return sparkle;
-}
-
 void MouseTrailer::burst(double stageX, double stageY) {
     rt::Point start = globalToLocal({stageX + PressOffset, stageY + PressOffset});
     auto& random = rt::random();
-    rt::Stage& stage = Repository::STAGE_REF ? *Repository::STAGE_REF : rt::stage();
-    rt::Matrix toDevice = stage.deviceMatrix() * globalMatrix();
-    double scale = std::hypot(toDevice.a, toDevice.b);
     for (int i = 0; i < particleTotal; ++i) {
-        auto sparkle = this->sparkle(scale);
+        auto sparkle = rt::library().tryCreate("bat1");
         if (!sparkle) return;
         sparkle->setMouseEnabled(false);
         sparkle->setMouseChildren(false);

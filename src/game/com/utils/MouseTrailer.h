@@ -4,7 +4,6 @@
 
 #include "runtime/core/Handle.h"
 #include "runtime/display/Clip.h"
-#include "runtime/graphics/BitmapData.h"
 
 namespace game {
 
@@ -28,12 +27,6 @@ public:
 private:
     void burst(double stageX, double stageY);
     void update();
-    // One sparkle: the art's picture at `scale` device pixels a unit, made once.
-    std::shared_ptr<rt::Clip> sparkle(double scale);
-
-    std::shared_ptr<rt::BitmapData> picture_;
-    double pictureScale_ = 0;
-    rt::Point pictureAt_;  // where the picture's corner lies in the art's own units
 
     rt::Handle frame_;
     rt::Handle press_;
