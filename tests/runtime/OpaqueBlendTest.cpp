@@ -40,17 +40,6 @@ cairo_surface_t* noise(cairo_format_t format, int w, int h, std::uint32_t seed) 
     return s;
 }
 
-cairo_surface_t* copyOf(cairo_surface_t* s) {
-    cairo_surface_t* c = cairo_image_surface_create(cairo_image_surface_get_format(s), cairo_image_surface_get_width(s),
-                                                    cairo_image_surface_get_height(s));
-    cairo_t* cr = cairo_create(c);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    return c;
-}
-
 struct Case {
     const char* what;
     cairo_format_t target;
@@ -68,7 +57,7 @@ TEST_P(OpaqueBlendMatchesCairo, WithinALevel) {
     cairo_surface_t* source = noise(CAIRO_FORMAT_RGB24, 37, 29, 7);
     cairo_surface_t* under = noise(CAIRO_FORMAT_RGB24, 37, 29, 11);
     cairo_surface_t* quick = noise(c.target, 50, 40, 3);
-    cairo_surface_t* slow = copyOf(quick);
+    cairo_surface_t* slow = pixels::copyOf(quick);
     auto draw = [&](cairo_surface_t* target, bool fast) {
         cairo_t* cr = cairo_create(target);
         if (c.damage) {
@@ -153,7 +142,7 @@ TEST(OpaqueBlend, LeavesToCairoWhatItCannotMatch) {
     };
     for (const auto& r : refusals) {
         cairo_surface_t* target = noise(CAIRO_FORMAT_RGB24, 20, 20, 9);
-        cairo_surface_t* before = copyOf(target);
+        cairo_surface_t* before = pixels::copyOf(target);
         cairo_t* cr = cairo_create(target);
         r.setUp(cr);
         EXPECT_FALSE(rt::blendOpaqueImage(cr, r.source, 0, 0, r.alpha)) << r.what;

@@ -9,6 +9,18 @@
 // Pixel checks shared by the renderer's tests.
 namespace pixels {
 
+// A new image with the same pixels, format and size as `s`; the caller destroys it.
+inline cairo_surface_t* copyOf(cairo_surface_t* s) {
+    cairo_surface_t* c = cairo_image_surface_create(cairo_image_surface_get_format(s), cairo_image_surface_get_width(s),
+                                                    cairo_image_surface_get_height(s));
+    cairo_t* cr = cairo_create(c);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return c;
+}
+
 inline int channel(std::uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
 
 // Every channel of two 0xAARRGGBB values within `tolerance`.

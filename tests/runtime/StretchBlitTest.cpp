@@ -43,17 +43,6 @@ cairo_surface_t* noise(cairo_format_t format, int w, int h, std::uint32_t seed) 
     return s;
 }
 
-cairo_surface_t* copyOf(cairo_surface_t* s) {
-    cairo_surface_t* c = cairo_image_surface_create(cairo_image_surface_get_format(s), cairo_image_surface_get_width(s),
-                                                    cairo_image_surface_get_height(s));
-    cairo_t* cr = cairo_create(c);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    return c;
-}
-
 enum class Cut {
     None,
     Damage,      // two rectangles of whole pixels, as a frame's damage is
@@ -77,7 +66,7 @@ TEST_P(StretchBlitMatchesCairo, WithinTwoLevels) {
     const Case& c = GetParam();
     cairo_surface_t* source = noise(c.source, 41, 23, 7);
     cairo_surface_t* quick = noise(c.target, 90, 40, 3);
-    cairo_surface_t* slow = copyOf(quick);
+    cairo_surface_t* slow = pixels::copyOf(quick);
     auto draw = [&](cairo_surface_t* target, bool fast) {
         cairo_t* cr = cairo_create(target);
         if (c.cut != Cut::None) {
@@ -195,7 +184,7 @@ TEST(StretchBlit, LeavesToCairoWhatItCannotMatch) {
     };
     for (const auto& r : refusals) {
         cairo_surface_t* target = noise(kRgb, 30, 30, 9);
-        cairo_surface_t* before = copyOf(target);
+        cairo_surface_t* before = pixels::copyOf(target);
         cairo_t* cr = cairo_create(target);
         r.setUp(cr);
         EXPECT_FALSE(rt::blitStretchedAlongX(cr, picture, r.scaleX, 4, 4, 1)) << r.what;

@@ -142,6 +142,19 @@ bool kept(double now, double before) { return std::abs(now - before) <= 1e-9 * s
 double exactly(double v) { return std::round(v * (1 << 20)) / (1 << 20); }
 double stepped(double s) { return std::pow(kScaleStep, std::round(std::log(s) / std::log(kScaleStep))); }
 
+// A picture painted with its pixels on the target's whole pixels at (x, y): a plain copy.
+void paintOnWholePixels(cairo_t* cr, cairo_surface_t* surface, double x, double y, double alpha) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 // A picture this big (16 tiles) is blitted tile by tile: below it, the boxes cost
 // more to walk than blending the empty and opaque pixels saves.
 constexpr std::size_t kTiledPixels = 16 * PictureTiles::kTile * PictureTiles::kTile;
@@ -480,15 +493,7 @@ bool RasterCache::copyKept(cairo_t* cr, const DisplayObject& object, std::uint64
     if (!e.coversAll && !need.empty() &&
         (need.x < left || need.y < top || need.right() > left + e.width || need.bottom() > top + e.height))
         return false;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, e.surface, left, top);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    if (alpha < 1)
-        cairo_paint_with_alpha(cr, alpha);
-    else
-        cairo_paint(cr);
-    cairo_restore(cr);
+    paintOnWholePixels(cr, e.surface, left, top, alpha);
     return true;
 }
 
@@ -814,15 +819,7 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
         e.picture->tiles->paint(cr, e.surface, x, y, alpha);
         return true;
     }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, e.surface, x, y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    if (alpha < 1)
-        cairo_paint_with_alpha(cr, alpha);
-    else
-        cairo_paint(cr);
-    cairo_restore(cr);
+    paintOnWholePixels(cr, e.surface, x, y, alpha);
     return true;
 }
 
