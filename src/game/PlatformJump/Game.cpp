@@ -183,6 +183,22 @@ void Game::createLayers() {
     // picture of the whole panel besides, made again at the next frame, would only be
     // the same pixels drawn twice.
     keepOwnPicture(gameOverScreen);
+    // Its pictures are made while it waits hidden (see waitForGameOver()), all but
+    // the score's, which is only known when it shows: kept out of the run of the
+    // panel's pieces, it leaves that run's picture as it was made. So is the dark
+    // layer, which covers the whole screen: filled straight, it costs less than as
+    // part of a picture that size.
+    if (gameOverScreen) {
+        if (auto score = inside(gameOverScreen, "txt_score")) keepOwnPicture(score);
+        if (auto veil = gameOverScreen->childAt(0)) keepOwnPicture(veil);
+    }
+}
+
+void Game::waitForGameOver() {
+    // The game-over panel comes up all at once when she falls, over a world still
+    // scrolling: drawn from its vectors then, its first frame would cost a good part
+    // of the budget. Hidden, it is pictured ahead meanwhile, a little each frame.
+    if (gameOverScreen && rt::Runtime::exists()) rt::Runtime::current().prepareDrawing(gameOverScreen);
 }
 
 // The panels' pictures show the fairy the player chose.
@@ -235,6 +251,7 @@ void Game::updateState() {
         moveObjectsInit();
         showPanel(startScreen, false);
         showPanel(gameOverScreen, false);
+        waitForGameOver();
     } else if (state == "gameover") {
         Repository::GAME_STATE = state::JumperGameOver;
         fairy->setVisible(false);
@@ -242,9 +259,6 @@ void Game::updateState() {
         showPanel(startScreen, false);
         showPanel(gameOverScreen, true);
         setText(gameOverScreen, std::to_string(score));
-        // The panel stays up until a button is tapped: its pictures are made at its
-        // first frame instead of that frame drawing it whole and the next one again.
-        if (rt::Runtime::exists()) rt::Runtime::current().prepareDrawing(gameOverScreen);
     } else if (state == "gamedone") {
         Repository::GAME_STATE = state::JumperGameDone;
         fairy->setVisible(false);

@@ -78,6 +78,7 @@ private:
     void addEffect(double x, double y);
     void addFinalScreen();
     void showPanel(const std::shared_ptr<rt::Clip>& panel, bool shown);
+    void waitForGameOver();
     void showHeight();
     void settleSky(int phase);
     double pointerX() const;
