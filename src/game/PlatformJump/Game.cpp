@@ -376,6 +376,9 @@ void Game::tick() {
     if (playing) {
         score = bestY / scoreDistance;
         setText(hud, std::to_string(score) + scoreLabel);
+        // Falling, she scores nothing more: the hidden panel takes the height now, so
+        // that its picture of it is made ahead too, should this fall be the last.
+        if (velY < 0) setText(gameOverScreen, std::to_string(score));
         auto pin = inside(hud, "pin");
         auto fill = inside(hud, "mascaSlider");
         if (score <= maxScore && pin && pin->x() <= barWidth) {
