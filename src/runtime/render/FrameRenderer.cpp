@@ -16,6 +16,8 @@ constexpr std::uint64_t kChangedLook = 0xC4A9E5C4A9E5C4A9ull;
 constexpr int kPlayingFrames = 4;
 // A piece covering more than this share of the screen is big.
 constexpr double kBigPiece = 0.1;
+// The share of a frame's allowance for new pictures that art waiting hidden may take.
+constexpr double kAheadShare = 0.5;
 }  // namespace
 
 FrameRenderer::~FrameRenderer() {
@@ -129,6 +131,9 @@ void FrameRenderer::drawAhead(const Stage& stage) {
     Rect area = pictureArea(stage, scale_);
     cairo_rectangle_t extents{0, 0, area.width, area.height};
     cairo_surface_t* scratch = nullptr;
+    // Half the allowance at most: a frame that makes pictures of what it shows as
+    // well as of what waits is late for neither.
+    cache_.limitMaking(kAheadShare);
     for (const auto& weak : ahead_) {
         auto subtree = weak.lock();
         if (!subtree || subtree->visible()) continue;
@@ -137,6 +142,7 @@ void FrameRenderer::drawAhead(const Stage& stage) {
         Renderer::renderAhead(cr, *subtree, toTarget(stage) * subtree->globalMatrix(), cache_);
         cairo_destroy(cr);
     }
+    cache_.limitMaking(1);
     if (scratch) cairo_surface_destroy(scratch);
 }
 

@@ -288,7 +288,7 @@ void RasterCache::dropSteps(std::uint64_t olderThan) {
 }
 
 bool RasterCache::busy(std::size_t pixels, const Rect& area) const {
-    return madePixels_ > 0 && double(madePixels_ + pixels) > kMadePerFrame * area.width * area.height;
+    return madePixels_ > 0 && double(madePixels_ + pixels) > kMadePerFrame * madeShare_ * area.width * area.height;
 }
 
 // Only what the blit could touch was softened: a picture under a clip (a figure cut
@@ -761,7 +761,7 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             // own has no such pieces and is made at once, so that it rests exact; runs
             // of siblings too, as they come and go with the motion between them, and
             // walking their paths once a band would cost more than it spreads.
-            auto allowance = std::size_t(kMadePerFrame * area.width * area.height);
+            auto allowance = std::size_t(kMadePerFrame * madeShare_ * area.width * area.height);
             bool fromPieces = mayWait || (slot == 0 && dynamic_cast<const Container*>(&object) != nullptr);
             if (fromPieces && std::size_t(w) * h > allowance) {
                 // Only the rows the clip lets through can show: once they are made, the

@@ -88,6 +88,9 @@ public:
     // Where, in device pixels, this frame blitted pictures softened.
     const std::vector<Rect>& softened() const { return softened_; }
     std::size_t bytes() const { return bytes_; }
+    // The part of the frame's allowance for new pictures that drawing may use up, from
+    // now on (1, the whole of it, unless told otherwise): less for art that can wait.
+    void limitMaking(double share) { madeShare_ = share; }
     // Device pixels of the pictures this frame has made so far.
     std::size_t madePixels() const { return madePixels_; }
     // Pictures kept for art under a changing scale, turn or skew, and their bytes
@@ -135,6 +138,7 @@ private:
     void blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha);
     void noteSoftened(cairo_t* cr, const Rect& box);
     std::size_t madePixels_ = 0;  // pictures made this frame
+    double madeShare_ = 1;
 
     struct SlotHash {
         std::size_t operator()(const std::pair<const DisplayObject*, int>& k) const {
