@@ -106,6 +106,9 @@ void Game::setUp() {
     for (int i = 0; i < platformCount; ++i) {
         auto platform = make("Platform");
         platform->setName("platform" + std::to_string(i + 1));
+        // Each keeps its look for the whole game; in list order they climb the ladder
+        // and come back to its top in the same order, so neighbours always differ.
+        platform->gotoAndStop(i % platform->totalFrames() + 1);
         platform->setY(gameHeight - actualGroundHeight - platformInterval * (i + 1));
         platform->setX(rand(0, gameWidth - platformWidth));
         platformLayer->addChild(platform);
@@ -287,14 +290,26 @@ double Game::cloudScale() const {
 
 void Game::onDevicePixels(rt::DisplayObject& object) const {
     // Drifting by whole device pixels, a cloud's picture is copied, never filtered
-    // between pixels, and it shares its picture with the clouds of its size.
+    // between pixels, and it shares its picture with the clouds of its size. Where the
+    // game keeps it is remembered apart (backToGamePlace), so that the nudge, which
+    // depends on the screen, never decides when a cloud comes round again: the course
+    // draws the same random numbers, and plays the same, on every screen.
     if (!rt::Runtime::exists() || rt::stage().deviceScale() <= 0 || !object.parent()) return;
     const auto* parent = object.parent();
     double scale = rt::stage().deviceScale() * parent->globalMatrix().a;
     if (scale <= 0) return;
+    object.setNumber("gameX", object.x());
+    object.setNumber("gameY", object.y());
     rt::Point at = onDevice(parent->localToGlobal({object.x(), object.y()}));
     object.setX(object.x() + (std::round(at.x) - at.x) / scale);
     object.setY(object.y() + (std::round(at.y) - at.y) / scale);
+}
+
+void Game::backToGamePlace(rt::DisplayObject& object) const {
+    double x = object.number("gameX", std::nan("")), y = object.number("gameY", std::nan(""));
+    if (std::isnan(x) || std::isnan(y)) return;
+    object.setX(x);
+    object.setY(y);
 }
 
 void Game::alignScrolledLayers() {
@@ -339,6 +354,7 @@ void Game::scrollTo(int target) {
     int delta = target - currentY;
     if (ground) ground->setY(gameHeight + target);
     for (auto& cloud : clouds) {
+        backToGamePlace(*cloud);
         cloud->setY(cloud->y() + delta);
         if (cloud->y() > gameHeight + cloud->height()) {
             cloud->setX(rand(0, gameWidth));
@@ -458,6 +474,7 @@ void Game::tick() {
         }
     }
     for (auto& cloud : clouds) {
+        backToGamePlace(*cloud);
         cloud->setX(cloud->x() - cloud->number("velocity"));
         if (cloud->x() < -cloud->width()) {
             cloud->setY(rand(0, gameHeight));

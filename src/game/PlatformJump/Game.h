@@ -84,6 +84,7 @@ private:
     double pointerX() const;
     double cloudScale() const;
     void onDevicePixels(rt::DisplayObject& object) const;
+    void backToGamePlace(rt::DisplayObject& object) const;
     void alignScrolledLayers();
     double rand(int min, int max) const;
 
