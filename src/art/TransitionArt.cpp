@@ -35,7 +35,12 @@ constexpr double kSmallestStar = 5, kLargestStar = 12;
 int edgeKind(std::size_t i) { return i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2); }
 // Frames (at 6 degrees each) until a sparkle of place `i` looks the same again: a
 // quarter turn for the four-pointed twinkle, a fifth for the stars.
-int edgePeriod(std::size_t i) { return edgeKind(i) == 0 ? 15 : 12; }
+int kindPeriod(int kind) { return kind == 0 ? 15 : 12; }
+int edgePeriod(std::size_t i) { return kindPeriod(edgeKind(i)); }
+// How an edge sparkle is turned and grown at a step of its spin: it spins 6 degrees a
+// frame and swells as it turns through one point of its star.
+double edgeScale(int step, int period) { return 0.8 + 0.35 * std::sin(2 * M_PI * step / period); }
+double edgeTurn(int step) { return 6.0 * step; }
 // The light fading outwards from the iris edge, and how far it can reach.
 constexpr double kGlowWidth = 280, kGlowReach = kOpenRadius + kGlowWidth;
 // The rings of light along the edge, widest first: width and colour.
@@ -56,14 +61,26 @@ constexpr double kSoftEdge = 0.7;
 // again for every sparkle every frame.
 constexpr double kSparklePixelsPerUnit = 1.6;
 
-std::shared_ptr<rt::BitmapData> sparklePixels(const rt::Graphics& art) {
+// The art grown by `scale` and turned by `degrees` about its middle. A sparkle lies
+// within its glow's disc, so its reach along the axes holds at any turn.
+std::shared_ptr<rt::BitmapData> sparklePixels(const rt::Graphics& art, double scale = 1, double degrees = 0) {
     rt::Rect box = art.bounds();
-    double reach = std::max({-box.x, -box.y, box.right(), box.bottom()}) + 3;
+    double reach = std::max({-box.x, -box.y, box.right(), box.bottom()}) * scale + 3;
     int side = int(std::ceil(2 * reach * kSparklePixelsPerUnit));
     auto pixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
     pixels->draw(art, rt::Matrix::translation(side / 2.0, side / 2.0) *
-                          rt::Matrix::scaling(kSparklePixelsPerUnit, kSparklePixelsPerUnit));
+                          rt::Matrix::scaling(kSparklePixelsPerUnit * scale, kSparklePixelsPerUnit * scale) *
+                          rt::Matrix::rotation(degrees));
     return pixels;
+}
+
+// Shows `pixels` centred on the sprite's middle.
+void showPixels(rt::Container& sprite, const std::shared_ptr<rt::BitmapData>& pixels) {
+    auto bitmap = std::static_pointer_cast<rt::Bitmap>(sprite.children().front());
+    if (bitmap->bitmapData() == pixels) return;
+    bitmap->setBitmapData(pixels);
+    double half = pixels->width() / 2.0 / kSparklePixelsPerUnit;
+    bitmap->setPosition(-half, -half);
 }
 
 std::shared_ptr<rt::Container> sparkleSprite(const std::shared_ptr<rt::BitmapData>& pixels, double x, double y) {
@@ -84,8 +101,12 @@ struct SparkleSet {
         double x, y;
         std::shared_ptr<rt::BitmapData> pixels;
     };
-    std::vector<Star> stars;                  // scattered over the cover
-    std::shared_ptr<rt::BitmapData> edge[3];  // the three kinds riding the edge
+    std::vector<Star> stars;  // scattered over the cover
+    // The three kinds riding the edge, each at every step of its spin. Painted turned
+    // and grown as they show, they are blitted from pictures of them merely scaled to
+    // the screen, where pictures of one look turned through every step cost a filtered
+    // turn of its pixels each, many in each of the first frames of every cover.
+    std::vector<std::shared_ptr<rt::BitmapData>> edge[3];
 };
 
 const SparkleSet& sparkleSet() {
@@ -128,7 +149,8 @@ const SparkleSet& sparkleSet() {
                 starPath(art, 0, 0, 5, r, r * 0.48);
                 art.endFill();
             }
-            made.edge[k] = sparklePixels(art);
+            for (int step = 0; step < kindPeriod(k); ++step)
+                made.edge[k].push_back(sparklePixels(art, edgeScale(step, kindPeriod(k)), edgeTurn(step)));
         }
         return made;
     }();
@@ -136,6 +158,7 @@ const SparkleSet& sparkleSet() {
 }
 
 struct Iris {
+    const SparkleSet* set = nullptr;
     std::shared_ptr<rt::Shape> cover, emblem;
     std::vector<std::shared_ptr<rt::Container>> stars;     // scattered over the cover
     std::vector<std::shared_ptr<rt::Container>> sparkles;  // riding the edge
@@ -245,13 +268,12 @@ void Iris::show(int frame) const {
         double a = i * 2 * M_PI / sparkles.size() + turn;
         double wobble = 6 * std::sin(frame * 0.5 + i);
         s->setPosition(kCx + (r + wobble) * std::cos(a), kCy + (r + wobble) * std::sin(a));
-        // Each spins 6 degrees a frame and swells as it turns through one point of
-        // its star: after that it looks as it began, so every sparkle of a kind is one
-        // of a short run of looks, blitted from pictures shared by all of them.
+        // Each spins and swells as it turns through one point of its star: after that
+        // it looks as it began, so every sparkle of a kind is one of a short run of
+        // looks, blitted from pictures shared by all of them.
         int period = edgePeriod(i);
         int step = int((frame + i * 7) % period);
-        s->setScale(0.8 + 0.35 * std::sin(2 * M_PI * step / period));
-        s->setRotation(6.0 * step);
+        showPixels(*s, set->edge[edgeKind(i)][std::size_t(step)]);
     }
     // While shut, a star glows in the middle so the cover never looks empty.
     double shut = std::clamp((120 - r) / 120, 0.0, 1.0);
@@ -280,13 +302,14 @@ void registerTransitionArt(rt::Library& lib) {
         iris->cover = makeShape();
         c.addChild(iris->cover);
         const SparkleSet& set = sparkleSet();
+        iris->set = &set;
         for (const auto& star : set.stars) {
             auto s = sparkleSprite(star.pixels, star.x, star.y);
             c.addChild(s);
             iris->stars.push_back(s);
         }
         for (int i = 0; i < kEdgeSparkles; ++i) {
-            auto s = sparkleSprite(set.edge[edgeKind(i)], 0, 0);
+            auto s = sparkleSprite(set.edge[edgeKind(i)].front(), 0, 0);
             c.addChild(s);
             iris->sparkles.push_back(s);
         }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,52 @@ TEST_F(ArtSymbols, TransitionClosesOverTheWholeDeviceAndOpensAgain) {
     EXPECT_FALSE(tr->isPlaying());
     EXPECT_TRUE(tr->localBounds().empty());
     EXPECT_EQ(opened, 1);
+}
+
+// The sparkles riding the iris's edge show a short run of looks, turned and grown as
+// they spin, painted once and shared by every cover: each look whole (no point of the
+// star cut off by its square) and centred on the sparkle, so it spins in place.
+TEST_F(ArtSymbols, TransitionEdgeSparklesShowWholeCentredLooksSharedByEveryCover) {
+    auto first = staged("tranzitionAnim"), second = staged("tranzitionAnim");
+    // Drawn back to front: the cover, the stars scattered over it, the edge's sparkles,
+    // the star in the middle.
+    constexpr std::size_t kStars = 64, kEdge = 18;
+    ASSERT_EQ(first->numChildren(), 1 + kStars + kEdge + 1);
+    auto edgePixels = [&](const rt::Clip& cover, std::size_t i) {
+        auto holder = std::dynamic_pointer_cast<rt::Container>(cover.children().at(1 + kStars + i));
+        EXPECT_TRUE(holder);
+        auto bitmap = holder ? std::dynamic_pointer_cast<rt::Bitmap>(holder->children().front()) : nullptr;
+        EXPECT_TRUE(bitmap);
+        return bitmap ? bitmap->bitmapData() : nullptr;
+    };
+    first->gotoAndPlay("close");
+    second->gotoAndPlay("close");
+    std::set<const rt::BitmapData*> looks;
+    for (int frame = 0; frame < 16; ++frame) {
+        t.frames();
+        for (std::size_t i = 0; i < kEdge; ++i) {
+            auto pixels = edgePixels(*first, i);
+            ASSERT_TRUE(pixels);
+            EXPECT_EQ(pixels, edgePixels(*second, i)) << "sparkle " << i;
+            if (!looks.insert(pixels.get()).second) continue;
+            int w = pixels->width(), h = pixels->height();
+            double mass = 0, mx = 0, my = 0;
+            int edgeLit = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    double a = pixels->getPixel32(x, y) >> 24;
+                    mass += a, mx += a * (x + 0.5), my += a * (y + 0.5);
+                    if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && a > 0) ++edgeLit;
+                }
+            ASSERT_GT(mass, 0) << "sparkle " << i << " shows nothing";
+            EXPECT_EQ(edgeLit, 0) << "sparkle " << i << " is cut off by its square";
+            EXPECT_NEAR(mx / mass, w / 2.0, 2) << "sparkle " << i;
+            EXPECT_NEAR(my / mass, h / 2.0, 2) << "sparkle " << i;
+        }
+    }
+    // One look a step of each kind's spin: a quarter turn for the twinkle, a fifth for the
+    // two stars.
+    EXPECT_EQ(looks.size(), 15u + 12u + 12u);
 }
 
 TEST_F(ArtSymbols, TransitionCanBeReopenedFromTheClosedListener) {
