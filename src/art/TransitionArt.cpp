@@ -61,16 +61,28 @@ constexpr double kSoftEdge = 0.7;
 // again for every sparkle every frame.
 constexpr double kSparklePixelsPerUnit = 1.6;
 
-// The art grown by `scale` and turned by `degrees` about its middle. A sparkle lies
-// within its glow's disc, so its reach along the axes holds at any turn.
-std::shared_ptr<rt::BitmapData> sparklePixels(const rt::Graphics& art, double scale = 1, double degrees = 0) {
+std::shared_ptr<rt::BitmapData> sparklePixels(const rt::Graphics& art) {
     rt::Rect box = art.bounds();
-    double reach = std::max({-box.x, -box.y, box.right(), box.bottom()}) * scale + 3;
+    double reach = std::max({-box.x, -box.y, box.right(), box.bottom()}) + 3;
     int side = int(std::ceil(2 * reach * kSparklePixelsPerUnit));
     auto pixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
     pixels->draw(art, rt::Matrix::translation(side / 2.0, side / 2.0) *
-                          rt::Matrix::scaling(kSparklePixelsPerUnit * scale, kSparklePixelsPerUnit * scale) *
-                          rt::Matrix::rotation(degrees));
+                          rt::Matrix::scaling(kSparklePixelsPerUnit, kSparklePixelsPerUnit));
+    return pixels;
+}
+
+// The pixels grown by `scale` and turned by `degrees` about their middle, as the
+// screen would have turned them: a sparkle lies within its glow's disc, so what fits
+// the square unturned fits it at any turn. Turned from the pixels, not drawn again from
+// the art, so that painting every look costs the start-up little.
+std::shared_ptr<rt::BitmapData> turnedPixels(const std::shared_ptr<rt::BitmapData>& base, double scale,
+                                             double degrees) {
+    int side = int(std::ceil(base->width() * scale)) + 2;
+    auto pixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
+    rt::Bitmap unturned(base, true);
+    pixels->draw(unturned, rt::Matrix::translation(side / 2.0, side / 2.0) * rt::Matrix::scaling(scale, scale) *
+                               rt::Matrix::rotation(degrees) *
+                               rt::Matrix::translation(-base->width() / 2.0, -base->height() / 2.0));
     return pixels;
 }
 
@@ -149,8 +161,9 @@ const SparkleSet& sparkleSet() {
                 starPath(art, 0, 0, 5, r, r * 0.48);
                 art.endFill();
             }
+            auto base = sparklePixels(art);
             for (int step = 0; step < kindPeriod(k); ++step)
-                made.edge[k].push_back(sparklePixels(art, edgeScale(step, kindPeriod(k)), edgeTurn(step)));
+                made.edge[k].push_back(turnedPixels(base, edgeScale(step, kindPeriod(k)), edgeTurn(step)));
         }
         return made;
     }();
