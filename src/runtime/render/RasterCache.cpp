@@ -684,6 +684,10 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
         e = Entry{};
         e.owner = self;
     }
+    // Art drawn last frame that has just come to rest may stand in from its last picture
+    // in a busy frame; art coming back after frames away (hidden in a holder's picture
+    // meanwhile) is shown exactly.
+    bool drawnLastFrame = e.lastUsed + 1 == frame_;
     e.lastUsed = frame_;
 
     bool sameContent = e.seen && e.contentKey == contentKey;
@@ -754,7 +758,9 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             int w = box.right - box.left, h = box.bottom - box.top;
             std::size_t need = std::size_t(w) * h * 4;
             if (box.empty() || need > byteBudget_ / 4) return false;
-            if (resample && busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
+            if (resample && drawnLastFrame && busy(std::size_t(w) * h, area) &&
+                drawLast(cr, e, m, alpha, kBusyStandInScale))
+                return true;
             // A whole subtree can be drawn from its pieces' own pictures meanwhile: past
             // the frame's allowance it is made over several frames rather than making
             // one frame late (a screen that comes to rest all at once). Art drawn on its
