@@ -363,3 +363,29 @@ TEST(RenderCache, OnlyAMaskBesideTheArtLetsItsLookBeKept) {
     std::uint64_t h = 1;
     EXPECT_FALSE(childKey(*eye.iris, h));
 }
+
+// Keys remembered while a frame is drawn are the keys worked out afresh, and go with
+// the frame: a piece that moves after it changes its holders' keys.
+TEST(RenderCache, RememberedKeysAreTheKeysAndLastOneFrame) {
+    auto outer = std::make_shared<Container>(), inner = std::make_shared<Container>();
+    auto piece = shapes::box(10, 10, 40, 40, 0x9A7BFF);
+    inner->addChild(piece);
+    outer->addChild(inner);
+    outer->addChild(shapes::box(80, 10, 40, 40, 0x3FB8AF));
+    auto keyOf = [](const DisplayObject& o) {
+        std::uint64_t h = 7;
+        EXPECT_TRUE(subtreeKey(o, h));
+        return h;
+    };
+    const std::uint64_t fresh = keyOf(*outer), freshInner = keyOf(*inner);
+    {
+        RememberedKeys frame;
+        EXPECT_EQ(keyOf(*outer), fresh);
+        EXPECT_EQ(keyOf(*inner), freshInner) << "a holder below, remembered from the walk above";
+        EXPECT_EQ(keyOf(*outer), fresh) << "asked again";
+    }
+    piece->setX(11);
+    EXPECT_NE(keyOf(*outer), fresh);
+    RememberedKeys next;
+    EXPECT_NE(keyOf(*inner), freshInner);
+}

@@ -91,12 +91,39 @@ bool childKey(const DisplayObject& k, std::uint64_t& h) {
     return contentKey(k, h);
 }
 
+namespace {
+thread_local RememberedKeys* remembered = nullptr;
+}
+
+RememberedKeys::RememberedKeys() : outer_(remembered) { remembered = this; }
+RememberedKeys::~RememberedKeys() { remembered = outer_; }
+
 // A fingerprint of everything a container's children show.
 bool subtreeKey(const DisplayObject& o, std::uint64_t& h) {
-    if (auto* c = dynamic_cast<const Container*>(&o))
-        for (const auto& child : c->children())
-            if (!childKey(*child, h)) return false;
-    return true;
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return true;
+    RememberedKeys::Key* known = nullptr;
+    if (remembered) {
+        auto [it, added] = remembered->keys_.try_emplace(&o, RememberedKeys::Key{false, 0});
+        if (!added) {
+            if (!it->second.keyed) return false;
+            h = mix(h, it->second.value);
+            return true;
+        }
+        known = &it->second;
+    }
+    std::uint64_t sub = 0x5B7EE;
+    bool keyed = true;
+    for (const auto& child : c->children())
+        if (!childKey(*child, sub)) {
+            keyed = false;
+            break;
+        }
+    // (The walk below may have added keys: `known` stays valid, as unordered_map
+    // elements do when it grows.)
+    if (known) *known = {keyed, sub};
+    if (keyed) h = mix(h, sub);
+    return keyed;
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 
 namespace rt {
 
@@ -22,5 +23,25 @@ std::uint64_t textKey(const Text& t);
 bool childKey(const DisplayObject& k, std::uint64_t& h);
 // Everything a container's children show.
 bool subtreeKey(const DisplayObject& o, std::uint64_t& h);
+
+// While one lives (on this thread), each holder's subtree key is worked out once and
+// remembered: drawing a frame changes nothing that shows, and each holder above a
+// piece, and each run of siblings, asks again for the keys of all that lies below.
+class RememberedKeys {
+public:
+    RememberedKeys();
+    ~RememberedKeys();
+    RememberedKeys(const RememberedKeys&) = delete;
+    RememberedKeys& operator=(const RememberedKeys&) = delete;
+
+private:
+    friend bool subtreeKey(const DisplayObject& o, std::uint64_t& h);
+    struct Key {
+        bool keyed;
+        std::uint64_t value;
+    };
+    std::unordered_map<const DisplayObject*, Key> keys_;
+    RememberedKeys* outer_;
+};
 
 }  // namespace rt

@@ -775,6 +775,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
         cairo_clip(cr);
     }
     Matrix device = Matrix::scaling(scale, scale) * stage.deviceMatrix();
+    RememberedKeys keys;
     Clear clear{stage.clearColor(), damage, !backdropCovers(stage, device, area)};
     if (cache) cache->beginFrame();
     Pass pass{cr, device, cache, area};
