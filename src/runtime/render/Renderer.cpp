@@ -479,13 +479,17 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
         Pass inner = pictureMaking(pass, target);
         drawChildren(inner, o, at, Mode::Picture);
     };
-    // A holder seen otherwise last frame is not drawn from a picture now: its pieces are.
-    if (pass.cache->saw(o, key)) {
-        if (alpha >= 1)
-            clearUnless(pass, o, key, m, 0);
-        else
-            paintClear(pass);
-    }
+    // A holder seen otherwise last frame is not drawn from a picture now: its pieces
+    // are, and the cache only notes its new look. Its bounds, a walk of all below it,
+    // matter then only to leave out a holder wholly off the screen, which its pieces
+    // are left out for as well: the screen's own area stands in for them.
+    if (!pass.cache->saw(o, key))
+        return pass.cache->draw(pass.cr, o, key, m, alpha, m.inverted().applyToRect(pass.area), pass.area, paint, 0,
+                                false, pass.resample, mayWait(pass));
+    if (alpha >= 1)
+        clearUnless(pass, o, key, m, 0);
+    else
+        paintClear(pass);
     return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint, 0, false, pass.resample,
                             mayWait(pass));
 }
