@@ -65,3 +65,25 @@ TEST_F(Clips, ContentExistsOnItsFramesOnlyAtItsAuthoredDepth) {
     clip->nextFrame();
     EXPECT_EQ(clip->currentFrame(), 5);
 }
+
+// Clips go on with their frames in the order the tree shows them. One that an earlier
+// clip's action takes off the stage in a frame stays where it was, however deep it lay,
+// and so does one inside a holder taken off; the others go on.
+TEST_F(Clips, AClipTakenOffTheStageByAnotherClipsActionStopsThere) {
+    auto holder = std::make_shared<Container>();
+    auto deep = std::make_shared<Clip>(10), near = std::make_shared<Clip>(10), stays = std::make_shared<Clip>(10);
+    holder->addChild(deep);
+    t.stage().addChild(holder);
+    t.stage().addChild(near);
+    t.stage().addChild(stays);
+    t.frames(3);
+    ASSERT_EQ(near->currentFrame(), 3);
+    clip->addFrameAction(5, [&](Clip&) {
+        t.stage().removeChild(holder.get());
+        t.stage().removeChild(near.get());
+    });
+    t.frames(2);  // the clip reaches frame 5 in the second
+    EXPECT_EQ(deep->currentFrame(), 4);
+    EXPECT_EQ(near->currentFrame(), 4);
+    EXPECT_EQ(stays->currentFrame(), 5);
+}

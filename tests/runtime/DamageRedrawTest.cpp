@@ -193,3 +193,38 @@ TEST(DamageRedraw, AWideChangeAndATallOneBesideItAreNotJoinedIntoTheirBox) {
     EXPECT_LT(area, joinedBox * 0.5);
     cairo_surface_destroy(whole);
 }
+
+// Under a picture of still layers that hides the damage, the clear colour is left out;
+// where the picture has a gap, it must still be painted. Whatever was in the damaged
+// pixels before (scribbled over here) is gone either way.
+TEST(DamageRedraw, TheClearColourShowsWhereTheStillLayersLeaveAGap) {
+    auto stage = std::make_shared<Stage>(720, 1280);
+    stage->setDeviceSize(360, 640);
+    stage->setClearColor(0x223344);
+    // Opaque everywhere but a round gap, which the mover comes down into.
+    auto meadow = std::make_shared<Shape>();
+    meadow->graphics().beginFill(0x8BD48B).drawRect(0, 0, 720, 1280).drawCircle(360, 640, 200).endFill();
+    stage->addChild(meadow);
+    stage->addChild(box(40, 40, 200, 120, 0xFFE066));
+    auto mover = box(300, 100, 120, 120, 0x9A7BFF, 0.6);
+    stage->addChild(mover);
+    FrameRenderer frames;
+    cairo_surface_t* kept = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+    for (int frame = 0; frame < 8; ++frame) {
+        if (frame > 0) {
+            // Where the mover was, in device pixels: drawn again as it leaves.
+            cairo_t* cr = cairo_create(kept);
+            cairo_rectangle(cr, 150, 50 + 30 * (frame - 1), 60, 60);
+            cairo_set_source_rgb(cr, 1, 0, 1);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+        }
+        mover->setY(100 + 60 * frame);
+        frames.renderInto(*stage, kept);
+        Renderer::renderStage(*stage, whole);
+        EXPECT_EQ(pixels::largestDifference(kept, whole), 0) << "frame " << frame;
+    }
+    cairo_surface_destroy(kept);
+    cairo_surface_destroy(whole);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RenderTestPixels.h"
 #include "runtime/display/Text.h"
 #include "runtime/render/Renderer.h"
@@ -33,5 +35,35 @@ TEST(RenderText, TranslucentTextIsScaledLikeTheRest) {
         EXPECT_TRUE(inked(s, 600, 1200, 800, 1300)) << alpha;
         EXPECT_FALSE(inked(s, 280, 580, 500, 680)) << alpha;  // the stage point taken as a pixel
         cairo_surface_destroy(s);
+    }
+}
+
+// A text's bounds are laid out once and kept, yet follow every change of its words,
+// its format and its box, as a new text's would.
+TEST(RenderText, BoundsFollowTheWordsTheFormatAndTheBox) {
+    test::TestRuntime t;
+    const TextFormat small{30, 0x6B3B7A, TextAlign::Centre};
+    TextFormat big = small;
+    big.size = 60;
+    struct Case {
+        const char* what;
+        std::function<void(Text&)> change;
+    };
+    const Case cases[] = {
+        {"new words", [](Text& x) { x.setText("Hello, fairies"); }},
+        {"a bigger size", [&](Text& x) { x.setFormat(big); }},
+        {"a box to centre in", [](Text& x) { x.setBoxWidth(500); }},
+    };
+    auto same = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    Text text("Hello", small);
+    for (const Case& c : cases) {
+        Rect before = text.contentBounds();
+        c.change(text);
+        Text fresh(text.text(), text.format());
+        fresh.setBoxWidth(text.boxWidth());
+        EXPECT_FALSE(same(text.contentBounds(), before)) << c.what;
+        EXPECT_TRUE(same(text.contentBounds(), fresh.contentBounds())) << c.what;
     }
 }

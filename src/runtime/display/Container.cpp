@@ -86,6 +86,7 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int index) {
     if (now >= 0) {
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
+        ++removals_;
         touch();
     }
     return child;

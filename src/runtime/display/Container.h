@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     Rect localBounds() const override;
     bool hitsLocal(double lx, double ly) const override;
 
+    // How many times, ever, a child has been taken off a container: while it stays the
+    // same, whatever was on the stage still is.
+    static std::uint64_t removals() { return removals_; }
+
 protected:
     // Clips add and remove the content of their frames through these, quietly
     // keeping their authored order.
@@ -50,6 +55,7 @@ private:
     void attach(std::shared_ptr<DisplayObject> child, int index);
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;
+    static inline std::uint64_t removals_ = 0;
 };
 
 // Sends addedToStage / removedFromStage to an object and all below it.

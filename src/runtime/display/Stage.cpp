@@ -149,12 +149,17 @@ void Stage::advanceClips() {
         const Container* c = pending.back();
         pending.pop_back();
         for (const auto& child : c->children()) {
-            if (child->kind() == DisplayKind::Clip) clips.push_back(std::static_pointer_cast<Clip>(child));
-            if (auto* sub = dynamic_cast<const Container*>(child.get())) pending.push_back(sub);
+            DisplayKind kind = child->kind();
+            if (kind == DisplayKind::Clip) clips.push_back(std::static_pointer_cast<Clip>(child));
+            if (kind == DisplayKind::Clip || kind == DisplayKind::Container || kind == DisplayKind::Stage)
+                pending.push_back(static_cast<const Container*>(child.get()));
         }
     }
+    // Every clip found is on the stage until an action takes something off: only then
+    // is each one's way up to the stage walked again.
+    const std::uint64_t removals = Container::removals();
     for (auto& clip : clips)
-        if (clip->onStage()) clip->advance();
+        if (Container::removals() == removals || clip->onStage()) clip->advance();
     clips.clear();  // hold no clip past the frame
 }
 

@@ -6,7 +6,8 @@ namespace rt {
 
 Rect Text::contentBounds() const {
     if (text_.empty()) return {};
-    return layoutText(text_, format_, boxWidth_).bounds;
+    if (!bounds_) bounds_ = layoutText(text_, format_, boxWidth_).bounds;
+    return *bounds_;
 }
 
 }  // namespace rt

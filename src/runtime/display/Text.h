@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "runtime/display/DisplayObject.h"
@@ -27,12 +28,12 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string t) {
-        if (t != text_) text_ = std::move(t), touch();
+        if (t != text_) text_ = std::move(t), bounds_.reset(), touch();
     }
     const TextFormat& format() const { return format_; }
-    void setFormat(const TextFormat& f) { format_ = f, touch(); }
+    void setFormat(const TextFormat& f) { format_ = f, bounds_.reset(), touch(); }
     double boxWidth() const { return boxWidth_; }
-    void setBoxWidth(double w) { boxWidth_ = w, touch(); }
+    void setBoxWidth(double w) { boxWidth_ = w, bounds_.reset(), touch(); }
 
     Rect contentBounds() const override;
 
@@ -40,6 +41,9 @@ private:
     std::string text_;
     TextFormat format_;
     double boxWidth_ = 0;
+    // Laid out once for as long as the text, its format and its box stay: a title's
+    // bounds are asked for every frame something near it moves.
+    mutable std::optional<Rect> bounds_;
 };
 
 }  // namespace rt

@@ -47,17 +47,15 @@ std::uint64_t bitsOf(double v) {
     return u;
 }
 
-// A fingerprint of how a child shows in its parent, or false when it takes part in
-// masking (its look then depends on objects elsewhere in the tree). It names what
-// is seen, not which object shows it: look-alikes share their cached pictures.
-bool childKey(const DisplayObject& k, std::uint64_t& h) {
-    if (k.mask()) return false;
-    h = mix(h, std::uint64_t(k.kind()));
-    if (!k.visible() || k.isMask()) return true;  // not drawn here at all
+namespace {
+void placementKey(const DisplayObject& k, std::uint64_t& h) {
     h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
-    h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));
+    h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation()));
     if (const auto& r = k.clipRect())
         h = mix(mix(mix(mix(h, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
+}
+
+bool contentKey(const DisplayObject& k, std::uint64_t& h) {
     switch (k.kind()) {
         case DisplayKind::Shape: h = mix(h, shapeKey(static_cast<const Shape&>(k))); return true;
         case DisplayKind::Text: h = mix(h, textKey(static_cast<const Text&>(k))); return true;
@@ -71,13 +69,61 @@ bool childKey(const DisplayObject& k, std::uint64_t& h) {
         default: return subtreeKey(k, h);
     }
 }
+}  // namespace
+
+// A fingerprint of how a child shows in its parent, or false when it takes part in
+// masking by an object elsewhere in the tree (its look then depends on that object's
+// place). A mask beside the art it cuts out (an iris inside the white of an eye) is
+// placed through the same parent: it moves with the art, and its own placement and
+// shape join the art's look. It names what is seen, not which object shows it:
+// look-alikes share their cached pictures.
+bool childKey(const DisplayObject& k, std::uint64_t& h) {
+    if (const auto& mask = k.mask()) {
+        if (!k.parent() || mask->parent() != k.parent()) return false;
+        h = mix(mix(h, 0x3A5D), std::uint64_t(mask->kind()));
+        placementKey(*mask, h);
+        if (!contentKey(*mask, h)) return false;
+    }
+    h = mix(h, std::uint64_t(k.kind()));
+    if (!k.visible() || k.isMask()) return true;  // not drawn here at all
+    placementKey(k, h);
+    h = mix(h, bitsOf(k.alpha()));
+    return contentKey(k, h);
+}
+
+namespace {
+thread_local RememberedKeys* remembered = nullptr;
+}
+
+RememberedKeys::RememberedKeys() : outer_(remembered) { remembered = this; }
+RememberedKeys::~RememberedKeys() { remembered = outer_; }
 
 // A fingerprint of everything a container's children show.
 bool subtreeKey(const DisplayObject& o, std::uint64_t& h) {
-    if (auto* c = dynamic_cast<const Container*>(&o))
-        for (const auto& child : c->children())
-            if (!childKey(*child, h)) return false;
-    return true;
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return true;
+    RememberedKeys::Key* known = nullptr;
+    if (remembered) {
+        auto [it, added] = remembered->keys_.try_emplace(&o, RememberedKeys::Key{false, 0});
+        if (!added) {
+            if (!it->second.keyed) return false;
+            h = mix(h, it->second.value);
+            return true;
+        }
+        known = &it->second;
+    }
+    std::uint64_t sub = 0x5B7EE;
+    bool keyed = true;
+    for (const auto& child : c->children())
+        if (!childKey(*child, sub)) {
+            keyed = false;
+            break;
+        }
+    // (The walk below may have added keys: `known` stays valid, as unordered_map
+    // elements do when it grows.)
+    if (known) *known = {keyed, sub};
+    if (keyed) h = mix(h, sub);
+    return keyed;
 }
 
 }  // namespace rt

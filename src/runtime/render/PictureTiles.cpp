@@ -49,6 +49,10 @@ PictureTiles::PictureTiles(cairo_surface_t* picture) {
     const unsigned char* data = cairo_image_surface_get_data(picture);
     if (!data || width <= 0 || height <= 0 || cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) {
         if (data && width > 0 && height > 0) opaque_.push_back({0, 0, width, height});  // no alpha: opaque
+        if (!opaque_.empty())
+            width_ = width, height_ = height, columns_ = (width + kTile - 1) / kTile,
+            bands_ = (height + kTile - 1) / kTile;
+        opaqueTiles_.assign(std::size_t(columns_) * std::size_t(bands_), true);
         return;
     }
     const int columns = (width + kTile - 1) / kTile, bands = (height + kTile - 1) / kTile;
@@ -76,8 +80,20 @@ PictureTiles::PictureTiles(cairo_surface_t* picture) {
             kinds[std::size_t(band * columns + c)] = k;
         }
     }
+    width_ = width, height_ = height, columns_ = columns, bands_ = bands;
+    opaqueTiles_.resize(kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) opaqueTiles_[i] = kinds[i] == Kind::Opaque;
     join(kinds, columns, bands, width, height, Kind::Opaque, opaque_);
     join(kinds, columns, bands, width, height, Kind::Partial, partial_);
+}
+
+bool PictureTiles::hides(const Box& box) const {
+    if (box.width <= 0 || box.height <= 0) return true;
+    if (box.x < 0 || box.y < 0 || box.x + box.width > width_ || box.y + box.height > height_) return false;
+    for (int band = box.y / kTile; band <= (box.y + box.height - 1) / kTile; ++band)
+        for (int c = box.x / kTile; c <= (box.x + box.width - 1) / kTile; ++c)
+            if (!opaqueTiles_[std::size_t(band) * std::size_t(columns_) + std::size_t(c)]) return false;
+    return true;
 }
 
 void PictureTiles::paint(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha) const {

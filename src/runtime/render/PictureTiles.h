@@ -27,11 +27,16 @@ public:
     // painting it there with the over operator at `alpha` would.
     void paint(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha) const;
 
+    // Whether every pixel of `box` (the picture's whole pixels) lies in an opaque tile.
+    bool hides(const Box& box) const;
+
     const std::vector<Box>& opaque() const { return opaque_; }
     const std::vector<Box>& partial() const { return partial_; }  // neither empty nor opaque
 
 private:
     std::vector<Box> opaque_, partial_;
+    std::vector<bool> opaqueTiles_;  // band by band
+    int width_ = 0, height_ = 0, columns_ = 0, bands_ = 0;
 };
 
 }  // namespace rt

@@ -607,6 +607,32 @@ bool RasterCache::copyKept(cairo_t* cr, const DisplayObject& object, std::uint64
     return true;
 }
 
+bool RasterCache::saw(const DisplayObject& object, std::uint64_t contentKey, int slot) const {
+    auto found = entries_.find({&object, slot});
+    return found != entries_.end() && found->second.seen && found->second.contentKey == contentKey &&
+           found->second.owner.lock().get() == &object;
+}
+
+bool RasterCache::hides(const DisplayObject& object, std::uint64_t contentKey, const Matrix& m,
+                        const std::vector<Rect>& rects, int slot) const {
+    auto found = entries_.find({&object, slot});
+    if (found == entries_.end()) return false;
+    const Entry& e = found->second;
+    // As draw() finds it: the same content at the same scale and turn, moved by whole
+    // pixels (a picture of only what showed, not moved at all), blitted by its tiles.
+    if (!e.surface || !e.picture || e.picture->surface != e.surface || !e.picture->tiles || !e.seen ||
+        e.contentKey != contentKey || !sameLinear(e.a, e.b, e.c, e.d, m) || e.owner.lock().get() != &object)
+        return false;
+    double dx = m.tx - e.tx, dy = m.ty - e.ty;
+    if (dx != std::round(dx) || dy != std::round(dy) || (!e.coversAll && (dx != 0 || dy != 0))) return false;
+    int x = e.left + int(dx), y = e.top + int(dy);
+    for (const Rect& r : rects) {
+        PixelBox b = roundOut(r);
+        if (!e.picture->tiles->hides({b.left - x, b.top - y, b.right - b.left, b.bottom - b.top})) return false;
+    }
+    return true;
+}
+
 bool RasterCache::makeInBands(Entry& e, int left, int top, int w, int h, bool whole, const Matrix& m,
                               std::uint64_t contentKey, const std::function<void(cairo_t*)>& paint,
                               std::size_t allowance, int needFrom, int needTo) {
@@ -794,6 +820,10 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
         e = Entry{};
         e.owner = self;
     }
+    // Art drawn last frame that has just come to rest may stand in from its last picture
+    // in a busy frame; art coming back after frames away (hidden in a holder's picture
+    // meanwhile) is shown exactly.
+    bool drawnLastFrame = e.lastUsed + 1 == frame_;
     e.lastUsed = frame_;
 
     bool sameContent = e.seen && e.contentKey == contentKey;
@@ -864,7 +894,9 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             int w = box.right - box.left, h = box.bottom - box.top;
             std::size_t need = std::size_t(w) * h * 4;
             if (box.empty() || need > byteBudget_ / 4) return false;
-            if (resample && busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
+            if (resample && drawnLastFrame && busy(std::size_t(w) * h, area) &&
+                drawLast(cr, e, m, alpha, kBusyStandInScale))
+                return true;
             // A whole subtree can be drawn from its pieces' own pictures meanwhile: past
             // the frame's allowance it is made over several frames rather than making
             // one frame late (a screen that comes to rest all at once). Art drawn on its

@@ -75,6 +75,14 @@ public:
     // and nothing drawn, when there is no such picture. Changes nothing in the cache.
     bool copyKept(cairo_t* cr, const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, double alpha,
                   const Rect& need, int slot = 0) const;
+    // Whether drawing `object` with this content through `m` at full alpha now would
+    // paint a picture it holds already, opaque over every one of `rects` (target
+    // pixels): what lies below there does not show, and need not be painted first.
+    bool hides(const DisplayObject& object, std::uint64_t contentKey, const Matrix& m, const std::vector<Rect>& rects,
+               int slot = 0) const;
+    // Whether the last draw of `object` in `slot` showed this content: otherwise a draw
+    // that is not proven steady paints nothing and returns false.
+    bool saw(const DisplayObject& object, std::uint64_t contentKey, int slot = 0) const;
     // What `object` shows in `slot` has no look this frame (its pieces take part in
     // masking): unless its picture is made already, its next look starts afresh
     // instead of passing for steady beside the last one seen, frames ago.

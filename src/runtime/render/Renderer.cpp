@@ -47,6 +47,15 @@ struct Cover {
     bool madeAhead = false;                     // this frame has pictured hidden art about to show
 };
 
+// The clear colour under a frame's damage, painted just before the first art is, and
+// left out when that art is a picture already made that hides all of the damage (a
+// screen's still layers): one pass less over every damaged pixel.
+struct Clear {
+    std::uint32_t colour;
+    const std::vector<Rect>* damage;  // none: the whole target
+    bool pending = true;
+};
+
 struct Pass {
     cairo_t* cr;
     Matrix rootToTarget;  // where objects that are masks elsewhere in the tree land
@@ -63,7 +72,35 @@ struct Pass {
     // Hidden art pictured ahead of showing: every picture may wait for a frame that
     // has made fewer.
     bool ahead = false;
+    Clear* clear = nullptr;  // on screen only
 };
+
+void paintClear(const Pass& pass) {
+    if (!pass.clear || !pass.clear->pending) return;
+    pass.clear->pending = false;
+    cairo_t* cr = pass.cr;
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    if (const auto* damage = pass.clear->damage) {
+        for (const Rect& r : *damage) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
+    std::uint32_t c = pass.clear->colour;
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// Before a picture of `o` is drawn: the clear colour first, unless the picture hides
+// all the damage.
+void clearUnless(const Pass& pass, const DisplayObject& o, std::uint64_t key, const Matrix& m, int slot) {
+    if (!pass.clear || !pass.clear->pending) return;
+    if (pass.cache && pass.clear->damage && pass.cache->hides(o, key, m, *pass.clear->damage, slot))
+        pass.clear->pending = false;
+    else
+        paintClear(pass);
+}
 
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
 
@@ -366,6 +403,10 @@ void drawChildren(const Pass& pass, const DisplayObject& o, const Matrix& m, Mod
                 Matrix at{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
                 drawKeptRuns(pictureMaking(pass, target), kids, i, end, at, false);
             };
+            if (clipped)
+                paintClear(pass);
+            else
+                clearUnless(pass, *kids[i], key, m, 1);
             bool drawn = pass.cache->draw(pass.cr, *kids[i], key, m, 1, reach, pass.area, paint, 1, true, pass.resample,
                                           clipped || mayWait(pass));
             if (clipped) cairo_restore(pass.cr);
@@ -409,6 +450,7 @@ bool drawFadingPair(const Pass& pass, const DisplayObject& o, const Matrix& m) {
     Matrix at = m * shown[0]->localMatrix();
     Matrix overAt = m * shown[1]->localMatrix();
     if (!isPlain(at) || !isPlain(overAt) || at.tx != overAt.tx || at.ty != overAt.ty) return false;
+    paintClear(pass);
     return blendOpaqueImages(pass.cr, under->surface(), over->surface(), int(at.tx), int(at.ty), shown[1]->alpha());
 }
 
@@ -430,6 +472,9 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
         pass.cache->forget(o);
         return false;
     }
+    // The picture holds what lies within the holder's clip: a wider clip needs a wider one.
+    if (const auto& r = o.clipRect())
+        key = mix(mix(mix(mix(key, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
     auto paint = [&](cairo_t* target) {
         cairo_matrix_t cm;
         cairo_get_matrix(target, &cm);
@@ -437,14 +482,28 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
         Pass inner = pictureMaking(pass, target);
         drawChildren(inner, o, at, Mode::Picture);
     };
+    // A holder seen otherwise last frame is not drawn from a picture now: its pieces
+    // are, and the cache only notes its new look. Its bounds, a walk of all below it,
+    // matter then only to leave out a holder wholly off the screen, which its pieces
+    // are left out for as well: the screen's own area stands in for them.
+    if (!pass.cache->saw(o, key))
+        return pass.cache->draw(pass.cr, o, key, m, alpha, m.inverted().applyToRect(pass.area), pass.area, paint, 0,
+                                false, pass.resample, mayWait(pass));
+    if (alpha >= 1)
+        clearUnless(pass, o, key, m, 0);
+    else
+        paintClear(pass);
     return pass.cache->draw(pass.cr, o, key, m, alpha, o.localBounds(), pass.area, paint, 0, false, pass.resample,
                             mayWait(pass));
 }
 
 // Where the mask of `o` lands: in its own place in the tree, or beside `o` when it
-// has no parent of its own.
-Matrix maskPlacement(const Pass& pass, const DisplayObject& mask, const Matrix& parentToTarget) {
-    return mask.parent() ? pass.rootToTarget * mask.parent()->globalMatrix() : parentToTarget;
+// has no parent of its own or shares o's. A mask beside its art lands through the
+// same parent's transform, which inside a cached picture is the picture's.
+Matrix maskPlacement(const Pass& pass, const DisplayObject& o, const DisplayObject& mask,
+                     const Matrix& parentToTarget) {
+    return mask.parent() && mask.parent() != o.parent() ? pass.rootToTarget * mask.parent()->globalMatrix()
+                                                        : parentToTarget;
 }
 
 // A mask that is one filled outline (a shape, or a holder of just that shape): where
@@ -579,6 +638,8 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
         cairo_clip(cr);
     }
 
+    // A holder drawn through its pieces paints nothing of its own before them.
+    if (mask || !isContainer || alpha < 1 || mode != Mode::Picture) paintClear(pass);
     if (!mask && !isContainer) {
         drawLeaf(pass, o, m, alpha, mode);
     } else if (!mask && alpha >= 1 && mode == Mode::Picture && drawFadingPair(pass, o, m)) {
@@ -592,7 +653,7 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
         Matrix maskAt;
         Outline outline;
         if (mask) {
-            maskAt = maskPlacement(pass, *mask, parentToTarget) * mask->localMatrix();
+            maskAt = maskPlacement(pass, o, *mask, parentToTarget) * mask->localMatrix();
             // Nothing shows outside the mask: keep every group to its box.
             clipToBox(cr, mask->localBounds(), maskAt);
         }
@@ -631,7 +692,7 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
         cairo_identity_matrix(cr);
         if (mask) {
             cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-            drawObject(pass, *mask, maskPlacement(pass, *mask, parentToTarget), Mode::Coverage, true);
+            drawObject(pass, *mask, maskPlacement(pass, o, *mask, parentToTarget), Mode::Coverage, true);
             if (alpha < 1) {
                 cairo_identity_matrix(cr);
                 cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
@@ -721,18 +782,17 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, RasterCa
         cairo_clip(cr);
     }
     Matrix device = Matrix::scaling(scale, scale) * stage.deviceMatrix();
-    if (!backdropCovers(stage, device, area)) {
-        std::uint32_t clear = stage.clearColor();
-        cairo_set_source_rgb(cr, ((clear >> 16) & 0xFF) / 255.0, ((clear >> 8) & 0xFF) / 255.0, (clear & 0xFF) / 255.0);
-        cairo_paint(cr);
-    }
+    RememberedKeys keys;
+    Clear clear{stage.clearColor(), damage, !backdropCovers(stage, device, area)};
     if (cache) cache->beginFrame();
     Pass pass{cr, device, cache, area};
+    pass.clear = &clear;
     Cover cover;
     std::vector<const DisplayObject*> path;
     for (const auto& child : stage.children()) findCover(*child, device, area, path, cover);
     if (cover.object) pass.cover = &cover;
     drawChildren(pass, stage, device, Mode::Picture);
+    paintClear(pass);  // nothing was drawn
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
