@@ -289,3 +289,28 @@ TEST(RenderCache, APictureMadeFromItsPiecesPicturesLooksAsDrawn) {
         for (int f = 0; f < 4; ++f) EXPECT_LE(s.frame(cache), 2) << "at rest, frame " << f;
     }
 }
+
+// A big picture growing frame by frame (a figure stepping forward) is painted only where
+// it holds something; what it shows must stay exactly what one paint of it all shows,
+// also after its pixels change where it was empty before.
+TEST(RenderCache, AGrowingPictureIsPaintedWhereItHoldsSomethingExactly) {
+    Scene s;
+    auto data = std::make_shared<BitmapData>(300, 260, true, 0);
+    data->fillRect({20, 30, 60, 90}, 0xFF7A3B6B);
+    data->fillRect({70, 100, 40, 40}, 0x80204060);  // half see-through, straddling tiles
+    auto picture = std::make_shared<Bitmap>(data, true);
+    s.stage->addChild(picture);
+    RasterCache cache;
+    for (int f = 0; f < 8; ++f) {
+        picture->setScale(0.8 + 0.07 * f);
+        picture->setPosition(10.3 + 3 * f, 20.6 + f);
+        if (f == 5) data->fillRect({230, 200, 50, 40}, 0xFF3B7A6B);  // where it was empty
+        EXPECT_EQ(s.frame(cache), 0) << "frame " << f;
+    }
+    EXPECT_TRUE(cache.tilesOf(data));
+    // Small or opaque, a picture is painted whole: there is nothing to leave out.
+    auto small = std::make_shared<BitmapData>(100, 100, true, 0);
+    auto opaque = std::make_shared<BitmapData>(300, 260, false, 0xFF808080);
+    EXPECT_FALSE(cache.tilesOf(small));
+    EXPECT_FALSE(cache.tilesOf(opaque));
+}

@@ -15,6 +15,7 @@
 #include "runtime/render/CairoPaint.h"
 #include "runtime/render/ContentKeys.h"
 #include "runtime/render/OpaqueBlend.h"
+#include "runtime/render/PictureTiles.h"
 #include "runtime/render/RasterCache.h"
 
 namespace rt {
@@ -159,16 +160,22 @@ bool isPlain(const Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
 }
 
-void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
+// With `tiles` (of its bitmap), only where it holds something is painted.
+void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha, const PictureTiles* tiles = nullptr) {
     if (!b.bitmapData()) return;
     // An opaque backdrop fading in over another (a sky at dusk) covers the whole
     // screen: blended pixel for pixel, it costs a fraction of the general paint.
     if (alpha < 1 && !b.bitmapData()->transparent() && isPlain(m) &&
         blendOpaqueImage(cr, b.bitmapData()->surface(), int(m.tx), int(m.ty), alpha))
         return;
+    cairo_filter_t filter = b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
+    if (tiles) {
+        tiles->paintThrough(cr, b.bitmapData()->surface(), {m.a, m.b, m.c, m.d, m.tx, m.ty}, filter, alpha);
+        return;
+    }
     setMatrix(cr, m);
     cairo_set_source_surface(cr, b.bitmapData()->surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     // The pattern is transparent beyond the bitmap, so painting covers just the
     // bitmap, with smooth edges when turned, and needs no group for alpha.
     if (alpha < 1)
@@ -233,6 +240,10 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
             };
             if (pass.cache->draw(cr, o, key, m, alpha, o.contentBounds(), pass.area, paint, 0, false, false)) return;
             if (pass.cache->drawTurning(cr, data, b.smoothing(), m, alpha)) return;
+            // Scaled afresh every frame (a picture standing in for art that grows or
+            // beats): its empty parts cost nothing.
+            drawBitmap(cr, b, m, alpha, pass.cache->tilesOf(data));
+            return;
         }
         drawBitmap(cr, b, m, alpha);
         return;
