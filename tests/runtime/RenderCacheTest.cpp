@@ -314,3 +314,30 @@ TEST(RenderCache, AGrowingPictureIsPaintedWhereItHoldsSomethingExactly) {
     EXPECT_FALSE(cache.tilesOf(small));
     EXPECT_FALSE(cache.tilesOf(opaque));
 }
+
+// A picture made for where it shows, at a scale only a rounding error off its own size
+// and a place a rounding error off whole pixels, is copied there pixel for pixel, as a
+// plain paint at its own size lands, not filtered through the error.
+TEST(RenderCache, APictureARoundingErrorOffItsOwnPixelsLandsOnThemExactly) {
+    Scene s;
+    auto data = std::make_shared<BitmapData>(120, 90, true, 0);
+    data->fillRect({10, 10, 60, 40}, 0xC0703050);
+    data->fillRect({50, 30, 50, 50}, 0xFF305070);
+    auto picture = std::make_shared<Bitmap>(data, true);
+    picture->setScale(2 * (1 + 1e-13));  // the stage shows 720 units on 360 pixels
+    picture->setPosition(20 + 1e-9, 41.999999999);
+    s.stage->addChild(picture);
+    RasterCache cache;
+    for (int f = 0; f < 3; ++f) {
+        s.frame(cache);
+        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+        cairo_t* cr = cairo_create(expected);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, data->surface(), 10, 21);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        EXPECT_EQ(pixels::largestDifference(s.cached, expected), 0) << "frame " << f;
+        cairo_surface_destroy(expected);
+    }
+}
