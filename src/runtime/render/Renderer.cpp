@@ -181,8 +181,9 @@ void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha, Ras
     // Upright and scaled by no more than a shrink of a quarter, where cairo's smooth
     // filter is a plain bilinear one (a picture standing in for art that grows or beats),
     // it takes our own quicker blit of the same filter.
-    bool upright = m.b == 0 && m.c == 0 && m.a >= 0.75 && m.d >= 0.75;
-    if (b.smoothing() && upright && blitScaled(cr, b.bitmapData()->surface(), m.a, m.tx, m.d, m.ty, alpha)) return;
+    bool scaledUpright = m.b == 0 && m.c == 0 && m.a >= 0.75 && m.d >= 0.75 && !isPlain(m);
+    if (b.smoothing() && scaledUpright && blitScaled(cr, b.bitmapData()->surface(), m.a, m.tx, m.d, m.ty, alpha))
+        return;
     cairo_filter_t filter = b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
     if (const PictureTiles* tiles = tilesFrom ? tilesFrom->tilesOf(b.bitmapData()) : nullptr) {
         tiles->paintThrough(cr, b.bitmapData()->surface(), {m.a, m.b, m.c, m.d, m.tx, m.ty}, filter, alpha);
