@@ -273,11 +273,7 @@ void groundArt(rt::Clip& c) {
     mushroom(c, 690, -46, 0.42, lilac, lavender);
 }
 
-void platformArt(rt::Clip& c) {
-    // Three looks in turn, so neighbouring platforms differ: a cloud, a leaf, a petal.
-    static int next = 0;
-    int look = next++ % 3;
-    auto& g = addShape(c);
+void platformLook(rt::Graphics& g, int look) {
     if (look == 0) {
         blob(g, {{24, 10, 18}, {52, 4, 22}, {84, 8, 20}, {104, 14, 14}, {14, 16, 12}},
              vertical(white, tint(lavender, 0.3), -16, 34), tint(lilac, 0.05), 2);
@@ -318,6 +314,18 @@ void platformArt(rt::Clip& c) {
         g.drawCircle(60, 14, 2.5);
         g.endFill();
     }
+}
+
+void platformArt(rt::Clip& c) {
+    // Three looks, one a frame: a cloud, a leaf, a flower pad. The game shows them in
+    // turn up the ladder so that neighbouring platforms differ.
+    c.setTotalFrames(3);
+    for (int f = 0; f < 3; ++f) {
+        auto look = makeShape();
+        platformLook(look->graphics(), f);
+        c.addFrameChild(look, f + 1, f + 1);
+    }
+    c.stopAt(1);
 }
 
 void heartArt(rt::Clip& c) {

@@ -35,7 +35,12 @@ constexpr double kSmallestStar = 5, kLargestStar = 12;
 int edgeKind(std::size_t i) { return i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2); }
 // Frames (at 6 degrees each) until a sparkle of place `i` looks the same again: a
 // quarter turn for the four-pointed twinkle, a fifth for the stars.
-int edgePeriod(std::size_t i) { return edgeKind(i) == 0 ? 15 : 12; }
+int kindPeriod(int kind) { return kind == 0 ? 15 : 12; }
+int edgePeriod(std::size_t i) { return kindPeriod(edgeKind(i)); }
+// How an edge sparkle is turned and grown at a step of its spin: it spins 6 degrees a
+// frame and swells as it turns through one point of its star.
+double edgeScale(int step, int period) { return 0.8 + 0.35 * std::sin(2 * M_PI * step / period); }
+double edgeTurn(int step) { return 6.0 * step; }
 // The light fading outwards from the iris edge, and how far it can reach.
 constexpr double kGlowWidth = 280, kGlowReach = kOpenRadius + kGlowWidth;
 // The rings of light along the edge, widest first: width and colour.
@@ -66,6 +71,30 @@ std::shared_ptr<rt::BitmapData> sparklePixels(const rt::Graphics& art) {
     return pixels;
 }
 
+// The pixels grown by `scale` and turned by `degrees` about their middle, as the
+// screen would have turned them: a sparkle lies within its glow's disc, so what fits
+// the square unturned fits it at any turn. Turned from the pixels, not drawn again from
+// the art, so that painting every look costs the start-up little.
+std::shared_ptr<rt::BitmapData> turnedPixels(const std::shared_ptr<rt::BitmapData>& base, double scale,
+                                             double degrees) {
+    int side = int(std::ceil(base->width() * scale)) + 2;
+    auto pixels = std::make_shared<rt::BitmapData>(side, side, true, 0);
+    rt::Bitmap unturned(base, true);
+    pixels->draw(unturned, rt::Matrix::translation(side / 2.0, side / 2.0) * rt::Matrix::scaling(scale, scale) *
+                               rt::Matrix::rotation(degrees) *
+                               rt::Matrix::translation(-base->width() / 2.0, -base->height() / 2.0));
+    return pixels;
+}
+
+// Shows `pixels` centred on the sprite's middle.
+void showPixels(rt::Container& sprite, const std::shared_ptr<rt::BitmapData>& pixels) {
+    auto bitmap = std::static_pointer_cast<rt::Bitmap>(sprite.children().front());
+    if (bitmap->bitmapData() == pixels) return;
+    bitmap->setBitmapData(pixels);
+    double half = pixels->width() / 2.0 / kSparklePixelsPerUnit;
+    bitmap->setPosition(-half, -half);
+}
+
 std::shared_ptr<rt::Container> sparkleSprite(const std::shared_ptr<rt::BitmapData>& pixels, double x, double y) {
     auto bitmap = std::make_shared<rt::Bitmap>(pixels, true);
     bitmap->setScale(1 / kSparklePixelsPerUnit);
@@ -84,8 +113,12 @@ struct SparkleSet {
         double x, y;
         std::shared_ptr<rt::BitmapData> pixels;
     };
-    std::vector<Star> stars;                  // scattered over the cover
-    std::shared_ptr<rt::BitmapData> edge[3];  // the three kinds riding the edge
+    std::vector<Star> stars;  // scattered over the cover
+    // The three kinds riding the edge, each at every step of its spin. Painted turned
+    // and grown as they show, they are blitted from pictures of them merely scaled to
+    // the screen, where pictures of one look turned through every step cost a filtered
+    // turn of its pixels each, many in each of the first frames of every cover.
+    std::vector<std::shared_ptr<rt::BitmapData>> edge[3];
 };
 
 const SparkleSet& sparkleSet() {
@@ -128,7 +161,9 @@ const SparkleSet& sparkleSet() {
                 starPath(art, 0, 0, 5, r, r * 0.48);
                 art.endFill();
             }
-            made.edge[k] = sparklePixels(art);
+            auto base = sparklePixels(art);
+            for (int step = 0; step < kindPeriod(k); ++step)
+                made.edge[k].push_back(turnedPixels(base, edgeScale(step, kindPeriod(k)), edgeTurn(step)));
         }
         return made;
     }();
@@ -136,6 +171,7 @@ const SparkleSet& sparkleSet() {
 }
 
 struct Iris {
+    const SparkleSet* set = nullptr;
     std::shared_ptr<rt::Shape> cover, emblem;
     std::vector<std::shared_ptr<rt::Container>> stars;     // scattered over the cover
     std::vector<std::shared_ptr<rt::Container>> sparkles;  // riding the edge
@@ -245,13 +281,12 @@ void Iris::show(int frame) const {
         double a = i * 2 * M_PI / sparkles.size() + turn;
         double wobble = 6 * std::sin(frame * 0.5 + i);
         s->setPosition(kCx + (r + wobble) * std::cos(a), kCy + (r + wobble) * std::sin(a));
-        // Each spins 6 degrees a frame and swells as it turns through one point of
-        // its star: after that it looks as it began, so every sparkle of a kind is one
-        // of a short run of looks, blitted from pictures shared by all of them.
+        // Each spins and swells as it turns through one point of its star: after that
+        // it looks as it began, so every sparkle of a kind is one of a short run of
+        // looks, blitted from pictures shared by all of them.
         int period = edgePeriod(i);
         int step = int((frame + i * 7) % period);
-        s->setScale(0.8 + 0.35 * std::sin(2 * M_PI * step / period));
-        s->setRotation(6.0 * step);
+        showPixels(*s, set->edge[edgeKind(i)][std::size_t(step)]);
     }
     // While shut, a star glows in the middle so the cover never looks empty.
     double shut = std::clamp((120 - r) / 120, 0.0, 1.0);
@@ -280,13 +315,14 @@ void registerTransitionArt(rt::Library& lib) {
         iris->cover = makeShape();
         c.addChild(iris->cover);
         const SparkleSet& set = sparkleSet();
+        iris->set = &set;
         for (const auto& star : set.stars) {
             auto s = sparkleSprite(star.pixels, star.x, star.y);
             c.addChild(s);
             iris->stars.push_back(s);
         }
         for (int i = 0; i < kEdgeSparkles; ++i) {
-            auto s = sparkleSprite(set.edge[edgeKind(i)], 0, 0);
+            auto s = sparkleSprite(set.edge[edgeKind(i)].front(), 0, 0);
             c.addChild(s);
             iris->sparkles.push_back(s);
         }

@@ -1,5 +1,7 @@
 #include "art/VillageArt.h"
 
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "art/ButtonArt.h"
@@ -8,6 +10,9 @@
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace art {
 
@@ -65,6 +70,64 @@ void halo(rt::Container& c) {
     starSparkle(g, kRadius + 6, -kRadius + 2, 9, blush, lavender);
 }
 
+// A sign as drawn: its halo when it floats, its round body and its icon.
+void signArt(rt::Clip& c, const Activity& a) {
+    if (!a.onPost) halo(c);
+    roundButtonBody(c, kRadius, toneOf(a.tone));
+    c.addChild(makeIcon(a.icon, kIcon, a.iconDegrees));
+}
+
+// A sign's body and icon are filled with gradients cairo computes pixel by pixel, through
+// dozens of paths: a picture of one costs one to three milliseconds, paid in the very
+// frames the opening iris reaches its sign, two or three signs a frame. So each sign is
+// painted once, with the rest of the start-up, into pixels as many a unit as the
+// largest screens show, shared by every hub, and its picture is a smooth copy of them.
+constexpr double kSignPixelsPerUnit = 1.6;
+
+struct SignPixels {
+    std::shared_ptr<rt::BitmapData> pixels;
+    double left, top;  // where the pixels' corner lies, in the sign's units
+};
+
+SignPixels paintSign(const Activity& a) {
+    rt::Clip art;
+    signArt(art, a);
+    rt::Rect box = art.localBounds();
+    // A pixel of clear edge all round, so the copy's edge fades as the drawing's did.
+    double left = std::floor(box.x * kSignPixelsPerUnit) - 1, top = std::floor(box.y * kSignPixelsPerUnit) - 1;
+    int w = int(std::ceil(box.right() * kSignPixelsPerUnit) - left) + 1;
+    int h = int(std::ceil(box.bottom() * kSignPixelsPerUnit) - top) + 1;
+    auto pixels = std::make_shared<rt::BitmapData>(w, h, true, 0);
+    pixels->draw(art,
+                 rt::Matrix::translation(-left, -top) * rt::Matrix::scaling(kSignPixelsPerUnit, kSignPixelsPerUnit));
+    return {pixels, left / kSignPixelsPerUnit, top / kSignPixelsPerUnit};
+}
+
+const std::vector<SignPixels>& signPixels() {
+    static const std::vector<SignPixels> painted = [] {
+        std::vector<SignPixels> made;
+        for (const auto& a : activities()) made.push_back(paintSign(a));
+        return made;
+    }();
+    return painted;
+}
+
+// The sign's drawing stays in it, unseen, as its tap area (the halo and the round body,
+// as ever); its pixels show over it and take no taps of their own, so the square they
+// fill answers the pointer no more than it did.
+void showSign(rt::Clip& c, const Activity& a, const SignPixels& painted) {
+    signArt(c, a);
+    for (const auto& child : c.children()) child->setAlpha(0);
+    auto bitmap = std::make_shared<rt::Bitmap>(painted.pixels, true);
+    bitmap->setScale(1 / kSignPixelsPerUnit);
+    bitmap->setPosition(painted.left, painted.top);
+    auto holder = std::make_shared<rt::Container>();
+    holder->setMouseEnabled(false);
+    holder->setMouseChildren(false);
+    holder->addChild(bitmap);
+    c.addChild(holder);
+}
+
 void scenery(rt::Clip& c) {
     // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
     landscape(c, {{560, 13, {590, 300, 36}, {{110, 300, 170}, {620, 430, 130}, {-300, 180, 240}, {1020, 260, 220}}},
@@ -89,12 +152,10 @@ void scenery(rt::Clip& c) {
 }  // namespace
 
 void registerVillageArt(rt::Library& lib) {
-    for (const auto& a : activities()) {
-        lib.defineArt(a.symbol, [a](rt::Clip& c) {
-            if (!a.onPost) halo(c);
-            roundButtonBody(c, kRadius, toneOf(a.tone));
-            c.addChild(makeIcon(a.icon, kIcon, a.iconDegrees));
-        });
+    const auto& signs = signPixels();  // painted with the rest of the start-up
+    for (std::size_t i = 0; i < activities().size(); ++i) {
+        const Activity& a = activities()[i];
+        lib.defineArt(a.symbol, [a, painted = signs[i]](rt::Clip& c) { showSign(c, a, painted); });
     }
     lib.defineArt("villageScreen", [](rt::Clip& c) {
         scenery(c);

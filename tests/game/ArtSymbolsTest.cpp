@@ -2,6 +2,11 @@
 // names it looks up, and the timelines it plays and listens to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +157,69 @@ TEST_F(ArtSymbols, ActivityButtonsLieOnTheStage) {
     }
 }
 
+// Each hub sign shows pixels painted once from its own drawing, which stays in it unseen
+// as its tap area: the pixels must look as the drawing does, in its place, and the
+// square they fill must take a tap only where the round sign (and a floating sign's
+// halo) reaches, as the drawing always did.
+TEST_F(ArtSymbols, HubSignsLookAsTheirDrawingAndTakeTapsOnlyWhereItReaches) {
+    for (const char* symbol :
+         {"villageActivityBtn_playerSelect", "villageActivityBtn_hair", "villageActivityBtn_dressup",
+          "villageActivityBtn_cleanup", "villageActivityBtn_makeup", "villageActivityBtn_manicure",
+          "villageActivityBtn_photo", "villageActivityBtn_miniGames"}) {
+        SCOPED_TRACE(symbol);
+        auto sign = staged(symbol);
+        sign->setPosition(360, 640);
+        auto pixels = std::dynamic_pointer_cast<rt::Container>(sign->children().back());
+        ASSERT_TRUE(pixels);
+        ASSERT_EQ(pixels->children().size(), 1u);
+        ASSERT_TRUE(std::dynamic_pointer_cast<rt::Bitmap>(pixels->children().front()));
+
+        // Drawn at the tablet's scale through the pixels, and through the drawing.
+        constexpr double scale = 1.6;
+        rt::Rect box = sign->localBounds();
+        int w = int(std::ceil(box.width * scale)) + 4, h = int(std::ceil(box.height * scale)) + 4;
+        auto drawn = [&](bool throughPixels) {
+            for (const auto& child : sign->children()) child->setAlpha((child == pixels) == throughPixels ? 1 : 0);
+            auto out = std::make_unique<rt::BitmapData>(w, h, true, 0);
+            out->draw(*sign, rt::Matrix::translation(2 - box.x * scale, 2 - box.y * scale) *
+                                 rt::Matrix::scaling(scale, scale));
+            return out;
+        };
+        auto viaPixels = drawn(true), viaDrawing = drawn(false);
+        drawn(true);
+        double total = 0;
+        int largest = 0, lit = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t a = viaPixels->getPixel32(x, y), b = viaDrawing->getPixel32(x, y);
+                lit += (b >> 24) > 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    int d = std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+                    total += d, largest = std::max(largest, d);
+                }
+            }
+        EXPECT_GT(lit, w * h / 3) << "the sign draws next to nothing";
+        EXPECT_LT(total / (4.0 * w * h), 1.0);
+        EXPECT_LE(largest, 64);
+
+        // Over the pixels' square, the sign takes the tap exactly where its drawing lies.
+        rt::Rect square = pixels->bounds(&t.stage());
+        int wrong = 0;
+        for (double y = square.y + 1; y < square.bottom(); y += 5)
+            for (double x = square.x + 1; x < square.right(); x += 5) {
+                bool onDrawing = false;
+                for (const auto& child : sign->children())
+                    if (child != pixels) onDrawing = onDrawing || child->hitTestPoint(x, y, true);
+                auto target = t.stage().pointerTargetAt(x, y);
+                bool onSign = false;
+                for (auto* o = target.get(); o; o = o->parent()) onSign = onSign || o == sign.get();
+                wrong += onSign != onDrawing;
+            }
+        EXPECT_EQ(wrong, 0);
+        sign->removeFromParent();
+    }
+}
+
 TEST_F(ArtSymbols, MenuBarIsAuthoredUnfoldedInItsStackingOrder) {
     auto bar = rt::library().create("menuButoaneem");
     const std::vector<std::pair<const char*, double>> order = {{"blackScreen", 0}, {"rateBtn", 115}, {"soundBtn", 225},
@@ -278,6 +346,52 @@ TEST_F(ArtSymbols, TransitionClosesOverTheWholeDeviceAndOpensAgain) {
     EXPECT_FALSE(tr->isPlaying());
     EXPECT_TRUE(tr->localBounds().empty());
     EXPECT_EQ(opened, 1);
+}
+
+// The sparkles riding the iris's edge show a short run of looks, turned and grown as
+// they spin, painted once and shared by every cover: each look whole (no point of the
+// star cut off by its square) and centred on the sparkle, so it spins in place.
+TEST_F(ArtSymbols, TransitionEdgeSparklesShowWholeCentredLooksSharedByEveryCover) {
+    auto first = staged("tranzitionAnim"), second = staged("tranzitionAnim");
+    // Drawn back to front: the cover, the stars scattered over it, the edge's sparkles,
+    // the star in the middle.
+    constexpr std::size_t kStars = 64, kEdge = 18;
+    ASSERT_EQ(first->numChildren(), 1 + kStars + kEdge + 1);
+    auto edgePixels = [&](const rt::Clip& cover, std::size_t i) {
+        auto holder = std::dynamic_pointer_cast<rt::Container>(cover.children().at(1 + kStars + i));
+        EXPECT_TRUE(holder);
+        auto bitmap = holder ? std::dynamic_pointer_cast<rt::Bitmap>(holder->children().front()) : nullptr;
+        EXPECT_TRUE(bitmap);
+        return bitmap ? bitmap->bitmapData() : nullptr;
+    };
+    first->gotoAndPlay("close");
+    second->gotoAndPlay("close");
+    std::set<const rt::BitmapData*> looks;
+    for (int frame = 0; frame < 16; ++frame) {
+        t.frames();
+        for (std::size_t i = 0; i < kEdge; ++i) {
+            auto pixels = edgePixels(*first, i);
+            ASSERT_TRUE(pixels);
+            EXPECT_EQ(pixels, edgePixels(*second, i)) << "sparkle " << i;
+            if (!looks.insert(pixels.get()).second) continue;
+            int w = pixels->width(), h = pixels->height();
+            double mass = 0, mx = 0, my = 0;
+            int edgeLit = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    double a = pixels->getPixel32(x, y) >> 24;
+                    mass += a, mx += a * (x + 0.5), my += a * (y + 0.5);
+                    if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && a > 0) ++edgeLit;
+                }
+            ASSERT_GT(mass, 0) << "sparkle " << i << " shows nothing";
+            EXPECT_EQ(edgeLit, 0) << "sparkle " << i << " is cut off by its square";
+            EXPECT_NEAR(mx / mass, w / 2.0, 2) << "sparkle " << i;
+            EXPECT_NEAR(my / mass, h / 2.0, 2) << "sparkle " << i;
+        }
+    }
+    // One look a step of each kind's spin: a quarter turn for the twinkle, a fifth for the
+    // two stars.
+    EXPECT_EQ(looks.size(), 15u + 12u + 12u);
 }
 
 TEST_F(ArtSymbols, TransitionCanBeReopenedFromTheClosedListener) {

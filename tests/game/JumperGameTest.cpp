@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "PlatformJump/Game.h"
 #include "com/data/Repository.h"
@@ -382,5 +383,60 @@ TEST(JumperOnDevicePixels, CloudsPlatformsAndHeartsStayOnWholePixelsWhileSheClim
             for (auto& heart : g.powerups) EXPECT_TRUE(onWholePixels(*heart, false)) << "heart at " << heart->y();
         }
         EXPECT_GT(g.currentY, 500);
+    }
+}
+
+// What a run did, in the game's own terms: where she went, how high the course
+// scrolled, where the platforms came to lie, and how the run ended.
+struct RunSummary {
+    std::vector<double> path;
+    std::vector<double> platformsX;
+    std::vector<int> platformLooks;
+    std::string endState;
+};
+
+RunSummary playSteeredRun(int deviceWidth, int deviceHeight) {
+    rt::RuntimeConfig config;
+    config.deviceWidth = deviceWidth, config.deviceHeight = deviceHeight;
+    config.seed = 7;
+    test::GameSession session(config);
+    session.tap("playBtn");
+    session.frames(90);
+    session.tap("miniGamesBtn");
+    session.tap("jumperBtn");
+    session.frames(90);
+    session.tap("btn_play");
+    auto screen = std::dynamic_pointer_cast<game::jumperScreen>(session.find("jumperScreen"));
+    RunSummary run;
+    if (!screen) return run;
+    auto& g = *screen->game();
+    for (auto& platform : g.platforms) run.platformLooks.push_back(platform->currentFrame());
+    for (int frame = 0; frame < 400 && Repository::GAME_STATE == "jumperInGame"; ++frame) {
+        session.stage().post(rt::input::PointerMove{360 + 300 * std::sin(frame * 0.05), 900});
+        session.frames();
+        run.path.push_back(g.fairy->x());
+        run.path.push_back(g.fairy->y());
+        run.path.push_back(g.currentY);
+    }
+    for (auto& platform : g.platforms) run.platformsX.push_back(platform->x());
+    run.endState = Repository::GAME_STATE;
+    return run;
+}
+
+TEST(JumperCourse, PlaysTheSameOnEveryScreenAndInEveryGame) {
+    // Clouds sit on whole device pixels, which differ from screen to screen; where the
+    // game keeps them, and so when each comes round and draws the next random numbers,
+    // must not. A second game in the same launch lays out the same looks again.
+    RunSummary first = playSteeredRun(720, 1280);
+    ASSERT_GT(first.path.size(), 300u);
+    EXPECT_EQ(first.platformLooks, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+    for (auto [w, h] : {std::pair{1080, 2340}, {1536, 2048}, {720, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        RunSummary run = playSteeredRun(w, h);
+        auto apart = std::mismatch(run.path.begin(), run.path.end(), first.path.begin(), first.path.end());
+        EXPECT_TRUE(run.path == first.path) << "she went another way at frame " << (apart.first - run.path.begin()) / 3;
+        EXPECT_EQ(run.platformsX, first.platformsX);
+        EXPECT_EQ(run.platformLooks, first.platformLooks);
+        EXPECT_EQ(run.endState, first.endState);
     }
 }

@@ -149,3 +149,34 @@ TEST(FramePrepare, ABigPlayingPieceWaitsForASecondLook) {
     EXPECT_LT(early.cache().bytes(), std::size_t(300 * 450 * 4)) << "the ring is drawn, not pictured";
     EXPECT_LE(pixels::largestDifference(usual.surface(), early.surface()), 2);
 }
+
+TEST(FramePrepare, AHiddenPanelIsPicturedAheadAndShowsWithoutNewPictures) {
+    // A panel that waits hidden over a scene that keeps moving (a game under way),
+    // and comes up all at once; one renderer is told of it ahead, the other not.
+    struct Scene : NewScreen {
+        std::shared_ptr<Container> panel = std::make_shared<Container>();
+        Scene() {
+            for (int i = 0; i < 4; ++i) panel->addChild(disc(60 + 30 * i, 120 + 20 * i, 0xCC6699 + 0x001100 * i));
+            panel->setVisible(false);
+            stage->addChild(panel);
+        }
+    };
+    Scene plain, waiting;
+    FrameRenderer usual, ahead;
+    ahead.prepare(waiting.panel);
+    auto frame = [&](int i) {
+        plain.sparkle->setX(2 * (i % 5)), waiting.sparkle->setX(2 * (i % 5));
+        usual.render(*plain.stage), ahead.render(*waiting.stage);
+    };
+    for (int i = 0; i < 6; ++i) frame(i);
+    EXPECT_GT(ahead.cache().pictures(), usual.cache().pictures()) << "the hidden panel has pictures already";
+    // Kept while it waits, far longer than unused pictures are.
+    for (int i = 6; i < 90; ++i) frame(i);
+    plain.panel->setVisible(true), waiting.panel->setVisible(true);
+    for (int i = 90; i < 92; ++i) {
+        frame(i);
+        EXPECT_EQ(ahead.cache().madePixels(), 0u) << "told, it is blitted from its pictures at once " << i;
+        EXPECT_LE(pixels::largestDifference(usual.surface(), ahead.surface()), 2);
+    }
+    EXPECT_GT(usual.cache().madePixels(), 0u) << "untold, it is drawn from its vectors, then pictured";
+}

@@ -111,9 +111,9 @@ TEST(RenderStepCache, BigWingsKeepEveryStepOfTheirBeat) {
 }
 
 // Folding for the first time, wings reach steps narrower than the ones drawn so far:
-// those are shrunk from the nearest wider step drawn from the art, never from one
-// shrunk itself, and look as the art drawn there would. Wings growing on both axes
-// (a fairy leaning in) have no such step to shrink from.
+// those are shrunk from the next wider step (drawn from the art, or shrunk itself a
+// few times at most), and look as the art drawn there would. Wings growing on both
+// axes (a fairy leaning in) have no such step to shrink from.
 TEST(RenderStepCache, NarrowerStepsAreShrunkFromAWiderOneDrawnFromTheArt) {
     struct Case {
         const char* what;
@@ -139,6 +139,44 @@ TEST(RenderStepCache, NarrowerStepsAreShrunkFromAWiderOneDrawnFromTheArt) {
         }
         EXPECT_EQ(cache.stepsShrunk() > 0, c.shrinks) << c.what;
         EXPECT_LT(cache.stepsShrunk(), cache.stepsMade()) << c.what << ": the widest is drawn from the art";
+    }
+}
+
+// Wings that beat at one size, grow with their figure (a close-up zooming in) and beat
+// on at the new size are filled from the art once there, at their widest, the moment
+// they beat again, whichever way they are going: every other step of the new beat is
+// shrunk from it, and all look as the art drawn there would.
+TEST(RenderStepCache, WingsBeatingAtANewSizeAreFilledOnceAtTheirWidest) {
+    struct Case {
+        const char* what;
+        int restFrames;  // of the beat at the new size before it is looked at
+    };
+    const Case cases[] = {
+        {"folding at first", 0},
+        {"opening at first", 15},
+    };
+    for (const auto& c : cases) {
+        Scene s;
+        auto w = s.wings(360, 640);
+        RasterCache cache;
+        int f = 0;
+        auto beat = [&](double size, int frames) {
+            for (int i = 0; i < frames; ++i, ++f) {
+                w->setScaleX(size * flap(f));
+                s.frame(cache);
+                EXPECT_LT(pixels::meanDifference(s.cached, s.direct), 1.0) << c.what << ", frame " << f;
+            }
+        };
+        beat(1, 30 + c.restFrames);
+        // Growing to 1.4 times its size over 30 frames, beating on.
+        for (int i = 1; i <= 30; ++i, ++f) {
+            w->setScaleY(1 + 0.4 * i / 30);
+            w->setScaleX(w->scaleY() * flap(f));
+            s.frame(cache);
+        }
+        std::size_t filled = cache.stepsMade() - cache.stepsShrunk();
+        beat(1.4, 60);
+        EXPECT_EQ(cache.stepsMade() - cache.stepsShrunk(), filled + 1) << c.what << ": one fill of the art";
     }
 }
 

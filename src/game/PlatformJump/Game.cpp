@@ -106,6 +106,9 @@ void Game::setUp() {
     for (int i = 0; i < platformCount; ++i) {
         auto platform = make("Platform");
         platform->setName("platform" + std::to_string(i + 1));
+        // Each keeps its look for the whole game; in list order they climb the ladder
+        // and come back to its top in the same order, so neighbours always differ.
+        platform->gotoAndStop(i % platform->totalFrames() + 1);
         platform->setY(gameHeight - actualGroundHeight - platformInterval * (i + 1));
         platform->setX(rand(0, gameWidth - platformWidth));
         platformLayer->addChild(platform);
@@ -183,6 +186,22 @@ void Game::createLayers() {
     // picture of the whole panel besides, made again at the next frame, would only be
     // the same pixels drawn twice.
     keepOwnPicture(gameOverScreen);
+    // Its pictures are made while it waits hidden (see waitForGameOver()), all but
+    // the score's, which is only known when it shows: kept out of the run of the
+    // panel's pieces, it leaves that run's picture as it was made. So is the dark
+    // layer, which covers the whole screen: filled straight, it costs less than as
+    // part of a picture that size.
+    if (gameOverScreen) {
+        if (auto score = inside(gameOverScreen, "txt_score")) keepOwnPicture(score);
+        if (auto veil = gameOverScreen->childAt(0)) keepOwnPicture(veil);
+    }
+}
+
+void Game::waitForGameOver() {
+    // The game-over panel comes up all at once when she falls, over a world still
+    // scrolling: drawn from its vectors then, its first frame would cost a good part
+    // of the budget. Hidden, it is pictured ahead meanwhile, a little each frame.
+    if (gameOverScreen && rt::Runtime::exists()) rt::Runtime::current().prepareDrawing(gameOverScreen);
 }
 
 // The panels' pictures show the fairy the player chose.
@@ -235,6 +254,7 @@ void Game::updateState() {
         moveObjectsInit();
         showPanel(startScreen, false);
         showPanel(gameOverScreen, false);
+        waitForGameOver();
     } else if (state == "gameover") {
         Repository::GAME_STATE = state::JumperGameOver;
         fairy->setVisible(false);
@@ -242,9 +262,6 @@ void Game::updateState() {
         showPanel(startScreen, false);
         showPanel(gameOverScreen, true);
         setText(gameOverScreen, std::to_string(score));
-        // The panel stays up until a button is tapped: its pictures are made at its
-        // first frame instead of that frame drawing it whole and the next one again.
-        if (rt::Runtime::exists()) rt::Runtime::current().prepareDrawing(gameOverScreen);
     } else if (state == "gamedone") {
         Repository::GAME_STATE = state::JumperGameDone;
         fairy->setVisible(false);
@@ -273,14 +290,26 @@ double Game::cloudScale() const {
 
 void Game::onDevicePixels(rt::DisplayObject& object) const {
     // Drifting by whole device pixels, a cloud's picture is copied, never filtered
-    // between pixels, and it shares its picture with the clouds of its size.
+    // between pixels, and it shares its picture with the clouds of its size. Where the
+    // game keeps it is remembered apart (backToGamePlace), so that the nudge, which
+    // depends on the screen, never decides when a cloud comes round again: the course
+    // draws the same random numbers, and plays the same, on every screen.
     if (!rt::Runtime::exists() || rt::stage().deviceScale() <= 0 || !object.parent()) return;
     const auto* parent = object.parent();
     double scale = rt::stage().deviceScale() * parent->globalMatrix().a;
     if (scale <= 0) return;
+    object.setNumber("gameX", object.x());
+    object.setNumber("gameY", object.y());
     rt::Point at = onDevice(parent->localToGlobal({object.x(), object.y()}));
     object.setX(object.x() + (std::round(at.x) - at.x) / scale);
     object.setY(object.y() + (std::round(at.y) - at.y) / scale);
+}
+
+void Game::backToGamePlace(rt::DisplayObject& object) const {
+    double x = object.number("gameX", std::nan("")), y = object.number("gameY", std::nan(""));
+    if (std::isnan(x) || std::isnan(y)) return;
+    object.setX(x);
+    object.setY(y);
 }
 
 void Game::alignScrolledLayers() {
@@ -325,6 +354,7 @@ void Game::scrollTo(int target) {
     int delta = target - currentY;
     if (ground) ground->setY(gameHeight + target);
     for (auto& cloud : clouds) {
+        backToGamePlace(*cloud);
         cloud->setY(cloud->y() + delta);
         if (cloud->y() > gameHeight + cloud->height()) {
             cloud->setX(rand(0, gameWidth));
@@ -362,6 +392,9 @@ void Game::tick() {
     if (playing) {
         score = bestY / scoreDistance;
         setText(hud, std::to_string(score) + scoreLabel);
+        // Falling, she scores nothing more: the hidden panel takes the height now, so
+        // that its picture of it is made ahead too, should this fall be the last.
+        if (velY < 0) setText(gameOverScreen, std::to_string(score));
         auto pin = inside(hud, "pin");
         auto fill = inside(hud, "mascaSlider");
         if (score <= maxScore && pin && pin->x() <= barWidth) {
@@ -441,6 +474,7 @@ void Game::tick() {
         }
     }
     for (auto& cloud : clouds) {
+        backToGamePlace(*cloud);
         cloud->setX(cloud->x() - cloud->number("velocity"));
         if (cloud->x() < -cloud->width()) {
             cloud->setY(rand(0, gameHeight));

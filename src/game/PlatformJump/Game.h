@@ -78,11 +78,13 @@ private:
     void addEffect(double x, double y);
     void addFinalScreen();
     void showPanel(const std::shared_ptr<rt::Clip>& panel, bool shown);
+    void waitForGameOver();
     void showHeight();
     void settleSky(int phase);
     double pointerX() const;
     double cloudScale() const;
     void onDevicePixels(rt::DisplayObject& object) const;
+    void backToGamePlace(rt::DisplayObject& object) const;
     void alignScrolledLayers();
     double rand(int min, int max) const;
 

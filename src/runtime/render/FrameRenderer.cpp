@@ -1,5 +1,7 @@
 #include "runtime/render/FrameRenderer.h"
 
+#include <algorithm>
+
 #include "runtime/display/Clip.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
@@ -14,6 +16,8 @@ constexpr std::uint64_t kChangedLook = 0xC4A9E5C4A9E5C4A9ull;
 constexpr int kPlayingFrames = 4;
 // A piece covering more than this share of the screen is big.
 constexpr double kBigPiece = 0.1;
+// The share of a frame's allowance for new pictures that art waiting hidden may take.
+constexpr double kAheadShare = 0.5;
 }  // namespace
 
 FrameRenderer::~FrameRenderer() {
@@ -101,7 +105,13 @@ void FrameRenderer::lookAtPrepared(const Stage& stage) {
     cairo_surface_t* scratch = nullptr;
     for (const auto& weak : preparing_) {
         auto subtree = weak.lock();
-        if (!subtree || subtree->stage() != &stage || !subtree->visible()) continue;
+        if (!subtree || subtree->stage() != &stage) continue;
+        if (!subtree->visible()) {
+            bool waiting =
+                std::any_of(ahead_.begin(), ahead_.end(), [&](const auto& other) { return other.lock() == subtree; });
+            if (!waiting) ahead_.push_back(weak);
+            continue;
+        }
         if (!scratch) scratch = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
         cairo_t* cr = cairo_create(scratch);
         Renderer::renderContent(cr, *subtree, toTarget(stage) * subtree->globalMatrix(), &cache_);
@@ -113,6 +123,27 @@ void FrameRenderer::lookAtPrepared(const Stage& stage) {
     preparing_.clear();
     forgetBigPlayingPieces(stage);
     forgetPlaying(stage);
+}
+
+void FrameRenderer::drawAhead(const Stage& stage) {
+    // Drawn through the cache into a recording, thrown away: only the pictures stay,
+    // and drawing them again every frame keeps them from being dropped as unused.
+    Rect area = pictureArea(stage, scale_);
+    cairo_rectangle_t extents{0, 0, area.width, area.height};
+    cairo_surface_t* scratch = nullptr;
+    // Half the allowance at most: a frame that makes pictures of what it shows as
+    // well as of what waits is late for neither.
+    cache_.limitMaking(kAheadShare);
+    for (const auto& weak : ahead_) {
+        auto subtree = weak.lock();
+        if (!subtree || subtree->visible()) continue;
+        if (!scratch) scratch = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+        cairo_t* cr = cairo_create(scratch);
+        Renderer::renderAhead(cr, *subtree, toTarget(stage) * subtree->globalMatrix(), cache_);
+        cairo_destroy(cr);
+    }
+    cache_.limitMaking(1);
+    if (scratch) cairo_surface_destroy(scratch);
 }
 
 bool FrameRenderer::render(const Stage& stage) {
@@ -135,6 +166,12 @@ bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target, doub
     // Moving art may have been blitted softened; once it rests, one more frame sharpens it.
     if (unchanged && softened_.empty()) return false;
     if (!drawn_) tracker_.invalidate();
+    // A subtree prepared while hidden that shows now, or has gone, waits no longer.
+    // Shown, it needs no look: the last frame's drawing ahead saw how it looks.
+    std::erase_if(ahead_, [&](const auto& weak) {
+        auto subtree = weak.lock();
+        return !subtree || subtree->stage() != &stage || subtree->visible();
+    });
     if (!preparing_.empty())
         lookAtPrepared(stage);
     else
@@ -155,6 +192,9 @@ bool FrameRenderer::renderInto(const Stage& stage, cairo_surface_t* target, doub
     }
     Renderer::renderStage(stage, target, &cache_, &damage_, scale_);
     softened_ = cache_.softened();
+    // After the frame, so that its own pictures come first. (What it blits shows
+    // nowhere, so it softens nothing.)
+    if (!ahead_.empty()) drawAhead(stage);
     return true;
 }
 

@@ -38,6 +38,10 @@ public:
     // made at once, as if it had looked the same the frame before, instead of its
     // first frame being drawn from the vectors and the next one making the pictures.
     // Looking costs a recording of its drawing, a small part of filling it.
+    // One still hidden (a panel that comes up when a game ends) has its pictures made
+    // ahead, as it will show, over the frames while it waits, each frame within what
+    // that frame has left of its allowance for new pictures, and kept while it waits:
+    // when it shows, it is blitted from them (only what changed meanwhile is made).
     void prepare(std::weak_ptr<const DisplayObject> subtree);
     // An object never kept in one picture with its siblings, nor as one picture of
     // its whole subtree (its pieces still are): when it changes, the pictures of
@@ -55,6 +59,7 @@ public:
 
 private:
     void lookAtPrepared(const Stage& stage);
+    void drawAhead(const Stage& stage);
     void findPlaying(const DisplayObject& o);
     void addWithin(const std::shared_ptr<DisplayObject>& o);
     void forgetPlaying(const Stage& stage);
@@ -65,6 +70,7 @@ private:
 
     cairo_surface_t* surface_ = nullptr;
     std::vector<std::weak_ptr<const DisplayObject>> preparing_;
+    std::vector<std::weak_ptr<const DisplayObject>> ahead_;    // prepared while hidden
     std::vector<std::weak_ptr<const DisplayObject>> playing_;  // in what was prepared
     int playingFrames_ = 0;
     std::vector<std::weak_ptr<const DisplayObject>> apart_;

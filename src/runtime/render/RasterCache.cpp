@@ -84,7 +84,8 @@ struct RasterCache::Step {
     std::shared_ptr<Picture> picture;
     Matrix made;  // local units to the picture's pixels
     std::uint64_t lastUsed = 0;
-    bool fromArt = true;  // drawn from the content itself, not shrunk from another step
+    int shrinks = 0;       // how many stretches lie between it and the art (0: drawn from the content)
+    bool passing = false;  // made while its height changed too (a tween of its scale)
 };
 
 std::size_t RasterCache::StepHash::operator()(const StepKey& k) const {
@@ -126,6 +127,9 @@ constexpr std::uint64_t kStepRecent = 15;
 // each beat would push out a step the next one needs, and remaking it costs a frame
 // several times over.
 constexpr std::size_t kStepShare = 3;
+// A step may be shrunk from one that was shrunk itself, up to this many times from the
+// art: the four steps of a beat from one fill, each stretch a shade softer along x.
+constexpr int kMostShrinks = 3;
 
 // A linear transform as a turn times [sx k; 0 sy]; sy is negative when flipped.
 struct Shear {
@@ -182,6 +186,14 @@ struct PixelBox {
 
 PixelBox roundOut(const Rect& r) {
     return {int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.right())), int(std::ceil(r.bottom()))};
+}
+
+// The pixels of a step picture made through the linear transform [a c; b d].
+PixelBox stepBox(double a, double b, double c, double d, const Rect& localBounds) {
+    Matrix made{a, b, c, d, 0, 0};
+    if (!made.invertible()) return {0, 0, 0, 0};
+    PixelBox box = roundOut(made.applyToRect(localBounds));
+    return {box.left - kPad, box.top - kPad, box.right + kPad + 1, box.bottom + kPad + 1};
 }
 }  // namespace
 
@@ -285,10 +297,12 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
 void RasterCache::dropSteps(std::uint64_t olderThan) {
     for (auto it = steps_.begin(); it != steps_.end();)
         it = frame_ - it->second.lastUsed > olderThan ? steps_.erase(it) : std::next(it);
+    for (auto it = beats_.begin(); it != beats_.end();)
+        it = frame_ - it->second.lastUsed > olderThan ? beats_.erase(it) : std::next(it);
 }
 
 bool RasterCache::busy(std::size_t pixels, const Rect& area) const {
-    return madePixels_ > 0 && double(madePixels_ + pixels) > kMadePerFrame * area.width * area.height;
+    return madePixels_ > 0 && double(madePixels_ + pixels) > kMadePerFrame * madeShare_ * area.width * area.height;
 }
 
 // Only what the blit could touch was softened: a picture under a clip (a figure cut
@@ -345,29 +359,55 @@ bool RasterCache::drawLast(cairo_t* cr, Entry& e, const Matrix& m, double alpha,
     return true;
 }
 
-bool RasterCache::roomForStep(std::size_t bytes) {
+namespace {
+// Content that has come to rest at a height (wings on a figure that has just stopped
+// growing) has left the steps it passed through on its way: those may go first, unless
+// shown this frame.
+template <typename Key, typename Step>
+bool leftBehindBy(const Key& k, const Step& st, const Key& key, std::uint64_t frame) {
+    return st.passing && k.content == key.content && k.slot == key.slot && k.d != key.d && st.lastUsed != frame;
+}
+}  // namespace
+
+bool RasterCache::roomForSteps(std::size_t bytes, const StepKey& key) const {
+    const std::size_t budget = byteBudget_ / kStepShare;
+    std::size_t freed = 0;
+    for (const auto& [k, st] : steps_)
+        if (st.picture.use_count() == 1 && (leftBehindBy(k, st, key, frame_) || frame_ - st.lastUsed >= kStepRecent))
+            freed += st.picture->bytes;
+    return stepBytes_ - std::min(freed, stepBytes_) + bytes <= budget;
+}
+
+bool RasterCache::roomForStep(std::size_t bytes, const StepKey& key) {
     const std::size_t budget = byteBudget_ / kStepShare;
     if (bytes > budget / 2) return false;
+    auto leftBehind = [&](const StepKey& k, const Step& st) { return leftBehindBy(k, st, key, frame_); };
     // Pictures an entry still holds as its last count until it lets go.
     while (stepBytes_ + bytes > budget) {
         auto oldest = steps_.end();
         for (auto it = steps_.begin(); it != steps_.end(); ++it)
-            if (oldest == steps_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-        if (oldest == steps_.end() || frame_ - oldest->second.lastUsed < kStepRecent) return false;
+            if (oldest == steps_.end() ||
+                leftBehind(it->first, it->second) > leftBehind(oldest->first, oldest->second) ||
+                (leftBehind(it->first, it->second) == leftBehind(oldest->first, oldest->second) &&
+                 it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == steps_.end() ||
+            (!leftBehind(oldest->first, oldest->second) && frame_ - oldest->second.lastUsed < kStepRecent))
+            return false;
         steps_.erase(oldest);
     }
     return true;
 }
 
-// The step of the same content drawn from the art that is one step wider along x,
-// with the same height, skew and rows: shrunk by no more than a step, two source
+// The step of the same content one step wider along x, with the same height, skew and
+// rows, a few stretches from the art at most: shrunk by no more than a step, two source
 // pixels a target pixel still take in all of it.
 const RasterCache::Step* RasterCache::widerStep(const StepKey& key) const {
     const Step* best = nullptr;
     double bestA = 0;
     for (const auto& [k, st] : steps_) {
         if (k.content != key.content || k.slot != key.slot || k.b != 0 || k.c != key.c || k.d != key.d ||
-            k.phaseY != key.phaseY || !st.fromArt || !(k.a > key.a && k.a <= key.a * kScaleStep * 1.001))
+            k.phaseY != key.phaseY || st.shrinks >= kMostShrinks || !(k.a > key.a && k.a <= key.a * kScaleStep * 1.001))
             continue;
         if (!best || k.a < bestA) best = &st, bestA = k.a;
     }
@@ -401,61 +441,130 @@ bool RasterCache::drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, 
         // while it turns, when its last picture stands in whatever the angle.
         key.a = exactly(m.a), key.b = exactly(m.b), key.c = exactly(m.c), key.d = exactly(m.d);
     }
+    bool beating = upright && keptY && !keptX;
+    if (upright) {
+        Beat& beat = beats_[{key.content, slot}];
+        beat.lastUsed = frame_;
+        if (beating) beat.widest = std::max(beat.widest, now.sx / sy);
+    }
     auto it = steps_.find(key);
-    if (it == steps_.end()) {
-        Matrix made{key.a, key.b, key.c, key.d, 0, 0};
-        if (!made.invertible()) return false;
-        PixelBox box = roundOut(made.applyToRect(localBounds));
-        box = {box.left - kPad, box.top - kPad, box.right + kPad + 1, box.bottom + kPad + 1};
-        int w = box.right - box.left, h = box.bottom - box.top;
+    Step* st = it == steps_.end() ? nullptr : &it->second;
+    if (!st) {
+        PixelBox box = stepBox(key.a, key.b, key.c, key.d, localBounds);
         // Content far bigger than the screen (a zoom into a scene) is drawn directly.
-        if (box.empty() || double(w) * h > 2 * area.width * area.height) return false;
+        if (box.empty() || double(box.right - box.left) * (box.bottom - box.top) > 2 * area.width * area.height)
+            return false;
         // The picture it was drawn from last is as good as a new step while near
         // enough (turned art: while only its turn changes); a busy frame takes it
         // from a little further.
         bool onlyTurns = keptX && keptY && kept(now.k, was.k);
         if ((upright || onlyTurns) && drawLast(cr, e, m, alpha, kStandInScale)) return true;
-        if (busy(std::size_t(w) * h, area) && drawLast(cr, e, m, alpha, kBusyStandInScale)) return true;
-        std::size_t bytes = std::size_t(w) * h * 4;
-        if (!roomForStep(bytes)) return false;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(surface);
-            return false;
-        }
-        made.tx = key.phaseX - box.left, made.ty = key.phaseY - box.top;
-        const Step* wider = upright && keptY ? widerStep(key) : nullptr;
-        bool shrunk = false;
-        if (wider) {
-            // Narrower along x only than a step drawn from the art, with the same rows:
-            // shrunk from that one's pixels at a fraction of the cost of filling the art
-            // again (big wings reaching the narrow end of their first beat), a shade
-            // softer along x, which beating wings do not show. Exact again at rest.
-            Matrix onto = made * wider->made.inverted();
-            shrunk = std::abs(onto.ty - std::round(onto.ty)) < 1e-6 && std::abs(onto.d - 1) < 1e-9 &&
-                     stretchAlongXInto(surface, wider->picture->surface, onto.a, onto.tx, int(std::lround(onto.ty)));
-        }
-        if (!shrunk) {
-            cairo_t* rc = cairo_create(surface);
-            cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
-            cairo_set_matrix(rc, &cm);
-            paint(rc);
-            cairo_destroy(rc);
-        }
-        cairo_surface_flush(surface);
-        auto p = std::make_shared<Picture>();
-        p->surface = surface, p->bytes = bytes, p->total = &stepBytes_, p->width = w, p->height = h;
-        it = steps_.emplace(key, Step{p, made, frame_, !shrunk}).first;
-        stepBytes_ += bytes;
-        madePixels_ += std::size_t(w) * h;
-        ++stepsMade_;
-        if (shrunk) ++stepsShrunk_;
+        if (busy(std::size_t(box.right - box.left) * (box.bottom - box.top), area) &&
+            drawLast(cr, e, m, alpha, kBusyStandInScale))
+            return true;
+        if (beating && !widerStep(key)) makeWidestFirst(key, localBounds, area, paint);
+        st = makeStep(key, upright && keptY, !keptY, localBounds, paint);
+        // No room yet (the steps of a tween just ended are kept a little longer): a
+        // step of the beat at this height that is near enough is stretched meanwhile.
+        if (!st && beating && drawNearStep(cr, key, m, alpha)) return true;
+        if (!st) return false;
     }
-    Step& st = it->second;
-    st.lastUsed = frame_;
-    e.last = st.picture, e.lastMade = st.made;
-    blit(cr, *st.picture, m * st.made.inverted(), alpha);
+    st->lastUsed = frame_;
+    e.last = st->picture, e.lastMade = st->made;
+    blit(cr, *st->picture, m * st->made.inverted(), alpha);
     return true;
+}
+
+RasterCache::Step* RasterCache::makeStep(const StepKey& key, bool mayShrink, bool passing, const Rect& localBounds,
+                                         const std::function<void(cairo_t*)>& paint) {
+    PixelBox box = stepBox(key.a, key.b, key.c, key.d, localBounds);
+    if (box.empty()) return nullptr;
+    int w = box.right - box.left, h = box.bottom - box.top;
+    std::size_t bytes = std::size_t(w) * h * 4;
+    if (!roomForStep(bytes, key)) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    Matrix made{key.a, key.b, key.c, key.d, key.phaseX - box.left, key.phaseY - box.top};
+    const Step* wider = mayShrink ? widerStep(key) : nullptr;
+    bool shrunk = false;
+    if (wider) {
+        // Narrower along x only than a step one wider, with the same rows: shrunk
+        // from that one's pixels at a fraction of the cost of filling the art again
+        // (big wings reaching the narrow end of their first beat), a shade softer
+        // along x, which beating wings do not show. Exact again at rest.
+        Matrix onto = made * wider->made.inverted();
+        shrunk = std::abs(onto.ty - std::round(onto.ty)) < 1e-6 && std::abs(onto.d - 1) < 1e-9 &&
+                 stretchAlongXInto(surface, wider->picture->surface, onto.a, onto.tx, int(std::lround(onto.ty)));
+    }
+    if (!shrunk) {
+        cairo_t* rc = cairo_create(surface);
+        cairo_matrix_t cm{made.a, made.b, made.c, made.d, made.tx, made.ty};
+        cairo_set_matrix(rc, &cm);
+        paint(rc);
+        cairo_destroy(rc);
+    }
+    cairo_surface_flush(surface);
+    auto p = std::make_shared<Picture>();
+    p->surface = surface, p->bytes = bytes, p->total = &stepBytes_, p->width = w, p->height = h;
+    int shrinks = shrunk ? wider->shrinks + 1 : 0;
+    Step& st = steps_.emplace(key, Step{p, made, frame_, shrinks, passing}).first->second;
+    stepBytes_ += bytes;
+    madePixels_ += std::size_t(w) * h;
+    ++stepsMade_;
+    if (shrunk) ++stepsShrunk_;
+    return &st;
+}
+
+bool RasterCache::drawNearStep(cairo_t* cr, const StepKey& key, const Matrix& m, double alpha) {
+    Step* best = nullptr;
+    double off = kBusyStandInScale;
+    for (auto& [k, st] : steps_) {
+        if (k.content != key.content || k.slot != key.slot || k.b != 0 || k.c != key.c || k.d != key.d ||
+            k.phaseY != key.phaseY)
+            continue;
+        double by = std::max(m.a / k.a, k.a / m.a);
+        if (by < off) best = &st, off = by;
+    }
+    if (!best) return false;
+    best->lastUsed = frame_;
+    blit(cr, *best->picture, m * best->made.inverted(), alpha);
+    return true;
+}
+
+// Art beating along x at a height it has not been shown at yet (wings on a figure that
+// has just grown closer) most likely beats as wide, for its height, as it did before:
+// that widest step is drawn from the art first, and the ones between it and the step
+// shown now are shrunk from it, each from the next wider, so that the whole beat costs
+// one fill of the art instead of one every other step, each in a frame of its own.
+void RasterCache::makeWidestFirst(const StepKey& key, const Rect& localBounds, const Rect& area,
+                                  const std::function<void(cairo_t*)>& paint) {
+    auto found = beats_.find({key.content, key.slot});
+    if (found == beats_.end() || !(found->second.widest > 0)) return;
+    auto stepOf = [](double s) { return int(std::lround(std::log(s) / std::log(kScaleStep))); };
+    int now = stepOf(key.a), widest = stepOf(found->second.widest * key.d);
+    if (widest <= now || widest - now > kMostShrinks) return;
+    StepKey wide = key;
+    wide.a = std::pow(kScaleStep, widest);
+    PixelBox box = stepBox(wide.a, wide.b, wide.c, wide.d, localBounds);
+    if (box.empty() || double(box.right - box.left) * (box.bottom - box.top) > 2 * area.width * area.height) return;
+    // All of them, the one shown now too, or none: half a chain leaves the step shown
+    // now to be drawn from the art all the same.
+    std::size_t need = 0;
+    for (int n = widest; n >= now; --n) {
+        StepKey k = key;
+        k.a = std::pow(kScaleStep, n);
+        PixelBox b = stepBox(k.a, k.b, k.c, k.d, localBounds);
+        if (steps_.find(k) == steps_.end()) need += std::size_t(b.right - b.left) * (b.bottom - b.top) * 4;
+    }
+    if (!roomForSteps(need, key)) return;
+    for (int n = widest; n > now; --n) {
+        StepKey k = key;
+        k.a = std::pow(kScaleStep, n);
+        if (steps_.find(k) == steps_.end() && !makeStep(k, true, false, localBounds, paint)) return;
+    }
 }
 
 const PictureTiles* RasterCache::tilesOf(const std::shared_ptr<const BitmapData>& bitmap) {
@@ -481,6 +590,7 @@ void RasterCache::clear() {
     entries_.clear();
     pictures_.clear();
     steps_.clear();
+    beats_.clear();
     looks_.clear();
     bytes_ = 0;
     stepBytes_ = 0;
@@ -780,7 +890,7 @@ bool RasterCache::draw(cairo_t* cr, const DisplayObject& object, std::uint64_t c
             // own has no such pieces and is made at once, so that it rests exact; runs
             // of siblings too, as they come and go with the motion between them, and
             // walking their paths once a band would cost more than it spreads.
-            auto allowance = std::size_t(kMadePerFrame * area.width * area.height);
+            auto allowance = std::size_t(kMadePerFrame * madeShare_ * area.width * area.height);
             bool fromPieces = mayWait || (slot == 0 && dynamic_cast<const Container*>(&object) != nullptr);
             if (fromPieces && std::size_t(w) * h > allowance) {
                 // Only the rows the clip lets through can show: once they are made, the

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -93,6 +94,9 @@ public:
     // Where, in device pixels, this frame blitted pictures softened.
     const std::vector<Rect>& softened() const { return softened_; }
     std::size_t bytes() const { return bytes_; }
+    // The part of the frame's allowance for new pictures that drawing may use up, from
+    // now on (1, the whole of it, unless told otherwise): less for art that can wait.
+    void limitMaking(double share) { madeShare_ = share; }
     // Device pixels of the pictures this frame has made so far.
     std::size_t madePixels() const { return madePixels_; }
     // Pictures kept for art under a changing scale, turn or skew, and their bytes
@@ -140,6 +144,7 @@ private:
     void blit(cairo_t* cr, const Picture& p, const Matrix& toDevice, double alpha);
     void noteSoftened(cairo_t* cr, const Rect& box);
     std::size_t madePixels_ = 0;  // pictures made this frame
+    double madeShare_ = 1;
 
     struct SlotHash {
         std::size_t operator()(const std::pair<const DisplayObject*, int>& k) const {
@@ -193,7 +198,26 @@ private:
     std::size_t stepsShrunk_ = 0;
     bool drawStepped(cairo_t* cr, Entry& e, int slot, const Matrix& m, const Matrix& before, double alpha,
                      const Rect& localBounds, const Rect& area, const std::function<void(cairo_t*)>& paint);
-    bool roomForStep(std::size_t bytes);
+    // A new step of `key`, shrunk from one a step wider where `mayShrink` and there is
+    // one; null when it cannot be had (no room in the steps' share). `passing`: made
+    // while the height changes too.
+    Step* makeStep(const StepKey& key, bool mayShrink, bool passing, const Rect& localBounds,
+                   const std::function<void(cairo_t*)>& paint);
+    // Blits the step of the same content, height and rows nearest in width to `m`,
+    // when there is one within a busy frame's stand-in; false otherwise.
+    bool drawNearStep(cairo_t* cr, const StepKey& key, const Matrix& m, double alpha);
+    void makeWidestFirst(const StepKey& key, const Rect& localBounds, const Rect& area,
+                         const std::function<void(cairo_t*)>& paint);
+    // How wide, for its height, each content beating along x has been shown.
+    struct Beat {
+        double widest = 0;  // x scale over y scale
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<std::uint64_t, int>, Beat> beats_;
+    bool roomForStep(std::size_t bytes, const StepKey& key);
+    // Whether steps of `bytes` in all would fit beside `key`'s without pushing out any
+    // shown lately.
+    bool roomForSteps(std::size_t bytes, const StepKey& key) const;
     const Step* widerStep(const StepKey& key) const;
     void dropSteps(std::uint64_t olderThan);  // frames since last use
     std::size_t byteBudget_;

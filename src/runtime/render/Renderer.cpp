@@ -62,6 +62,9 @@ struct Pass {
     // Making a picture: the pictures the screen's cache holds of pieces inside it are
     // copied where they show the pieces exactly as drawn, instead of their paths.
     const RasterCache* kept = nullptr;
+    // Hidden art pictured ahead of showing: every picture may wait for a frame that
+    // has made fewer.
+    bool ahead = false;
 };
 
 void drawObject(const Pass& pass, const DisplayObject& o, const Matrix& parentToTarget, Mode mode, bool maskRoot);
@@ -120,7 +123,7 @@ bool belowCover(const Pass& pass) { return pass.cover && !pass.cover->passed; }
 
 // Art that shows only in part through a cover's window costs little to draw directly
 // there: its picture may wait for a frame that has made fewer.
-bool mayWait(const Pass& pass) { return belowCover(pass) && pass.cover->clipped > 0; }
+bool mayWait(const Pass& pass) { return pass.ahead || (belowCover(pass) && pass.cover->clipped > 0); }
 
 bool holdsCover(const Pass& pass, const DisplayObject& o) {
     if (!pass.cover || pass.cover->passed) return false;
@@ -773,6 +776,15 @@ void Renderer::renderContent(cairo_t* cr, const DisplayObject& source, const Mat
         // and even when it serves as a mask elsewhere (brush strokes are copied so).
         drawLeaf(pass, source, m, 1, Mode::Picture);
     }
+}
+
+void Renderer::renderAhead(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache& cache) {
+    Pass pass{cr, m * source.globalMatrix().inverted(), &cache, targetArea(cr)};
+    pass.ahead = true;
+    // As it will be drawn once shown: as one picture of its whole subtree when it
+    // rests so, else piece by piece.
+    if (!drawCachedSubtree(pass, source, m, source.alpha(), Mode::Picture))
+        drawChildren(pass, source, m, Mode::Picture);
 }
 
 }  // namespace rt

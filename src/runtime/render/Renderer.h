@@ -23,6 +23,11 @@ public:
                             const std::vector<Rect>* damage = nullptr, double scale = 1);
     // `source`'s content through `m` (its own placement ignored), as a bitmap draw.
     static void renderContent(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache* cache = nullptr);
+    // The same for a subtree still hidden that is soon shown through `cache`: its
+    // pictures are made as it will show, but each only while the cache's frame has
+    // made few (a picture too big for one frame is made over several), so that what
+    // the frame itself shows is never late for it.
+    static void renderAhead(cairo_t* cr, const DisplayObject& source, const Matrix& m, RasterCache& cache);
 };
 
 }  // namespace rt
