@@ -291,6 +291,41 @@ TEST_F(PlayerSelect, FadingFairiesKeepTheirWingsBeating) {
     }
 }
 
+// The two left in the row fade out and back in as one picture of their figure each,
+// made exactly where and as large as they stand (on whole device pixels, unscaled), and
+// are their vectors again once the row rests.
+TEST_F(PlayerSelect, FadingFairiesAreOnePictureOfTheirFigure) {
+    game.tap("pers2Btn");
+    auto check = [&](const char* way, int frame) {
+        for (int n : {1, 3}) {
+            auto button = std::dynamic_pointer_cast<rt::Container>(fairy(n));
+            auto shown = shownPictures(*button);
+            ASSERT_EQ(shown.size(), 1u) << "fairy " << n << ' ' << way << " frame " << frame;
+            EXPECT_FALSE(button->child<rt::Container>("figure")->visible()) << "fairy " << n;
+            rt::Matrix toDevice = rt::stage().deviceMatrix() * shown[0]->globalMatrix();
+            EXPECT_NEAR(toDevice.a, 1, 1e-9) << "fairy " << n;
+            EXPECT_NEAR(toDevice.d, 1, 1e-9) << "fairy " << n;
+            EXPECT_NEAR(toDevice.tx, std::round(toDevice.tx), 1e-6) << "fairy " << n;
+            EXPECT_NEAR(toDevice.ty, std::round(toDevice.ty), 1e-6) << "fairy " << n;
+        }
+    };
+    for (int frame = 1; frame <= 20; ++frame) game.frames(1), check("fading", frame);
+    game.tap("closeBtn");
+    for (int frame = 1; frame < 14; ++frame) game.frames(1), check("back", frame);
+    game.frames(10);
+    for (int n : {1, 3}) {
+        auto button = std::dynamic_pointer_cast<rt::Container>(fairy(n));
+        EXPECT_TRUE(shownPictures(*button).empty()) << "fairy " << n;
+        EXPECT_TRUE(button->child<rt::Container>("figure")->visible()) << "fairy " << n;
+    }
+    // Brought forward in turn, the one faded before leaves her row picture behind.
+    game.tap("pers1Btn");
+    game.frames(4);
+    auto button = std::dynamic_pointer_cast<rt::Container>(fairy(1));
+    EXPECT_EQ(shownPictures(*button).size(), 1u);
+    EXPECT_GT(std::abs(button->scaleX()), 0.62);
+}
+
 // Moving to the front and back, her figure and her beating wings are each one picture
 // shrunk by no more than a quarter (more is filtered at many times the cost) and never
 // visibly enlarged, in every frame of the way.

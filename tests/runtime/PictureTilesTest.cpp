@@ -129,3 +129,54 @@ INSTANTIATE_TEST_SUITE_P(Blits, PictureTilesPaint,
                                            Blit{"partlyOffTheTarget", -40, 90, 1, false},
                                            Blit{"offTheTargetUnderDamage", 120, -30, 1, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Scaled, turned or squeezed by any filter, a picture painted only where its tiles hold
+// something must land exactly as one paint of it all: the filter's reach past a tile
+// that holds something is painted too, and nothing else would have changed a pixel.
+struct Through {
+    const char* what;
+    cairo_matrix_t m;
+    cairo_filter_t filter;
+    double alpha;
+};
+
+class PictureTilesThrough : public ::testing::TestWithParam<Through> {};
+
+TEST_P(PictureTilesThrough, LandsAsOnePaintOfItAll) {
+    const Through& c = GetParam();
+    cairo_surface_t* picture = layeredPicture(150, 100);
+    PictureTiles tiles(picture);
+    cairo_surface_t* tiled = noiseTarget(260, 220);
+    cairo_surface_t* plain = noiseTarget(260, 220);
+    auto draw = [&](cairo_surface_t* target, bool byTiles) {
+        cairo_t* cr = cairo_create(target);
+        cairo_rectangle(cr, 4, 6, 240, 200);  // a frame's damage
+        cairo_clip(cr);
+        if (byTiles) {
+            tiles.paintThrough(cr, picture, c.m, c.filter, c.alpha);
+        } else {
+            cairo_set_matrix(cr, &c.m);
+            cairo_set_source_surface(cr, picture, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), c.filter);
+            cairo_paint_with_alpha(cr, c.alpha);
+        }
+        cairo_destroy(cr);
+    };
+    draw(tiled, true);
+    draw(plain, false);
+    EXPECT_EQ(pixels::largestDifference(tiled, plain), 0);
+    cairo_surface_destroy(tiled);
+    cairo_surface_destroy(plain);
+    cairo_surface_destroy(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, PictureTilesThrough,
+    ::testing::Values(Through{"shrunkALittle", {0.8, 0, 0, 0.8, 10.3, 20.6}, CAIRO_FILTER_GOOD, 1},
+                      Through{"enlarged", {1.3, 0, 0, 1.3, 3.5, 1.25}, CAIRO_FILTER_GOOD, 1},
+                      Through{"shrunkToAThird", {0.33, 0, 0, 0.3, 40.1, 50.7}, CAIRO_FILTER_GOOD, 1},
+                      Through{"squeezedAcrossAndFaded", {0.6, 0, 0, 1, 30.4, 12}, CAIRO_FILTER_BILINEAR, 0.45},
+                      Through{"turned", {0.94, 0.34, -0.34, 0.94, 60, 8}, CAIRO_FILTER_GOOD, 1},
+                      Through{"flippedNearest", {-1.1, 0, 0, 0.9, 200, 30}, CAIRO_FILTER_NEAREST, 0.7},
+                      Through{"partlyOffTheTarget", {1.2, 0, 0, 1.2, -60, 150}, CAIRO_FILTER_GOOD, 1}),
+    [](const auto& info) { return std::string(info.param.what); });

@@ -389,3 +389,55 @@ TEST(RenderCache, RememberedKeysAreTheKeysAndLastOneFrame) {
     RememberedKeys next;
     EXPECT_NE(keyOf(*inner), freshInner);
 }
+
+// A big picture growing frame by frame (a figure stepping forward) is painted only where
+// it holds something; what it shows must stay exactly what one paint of it all shows,
+// also after its pixels change where it was empty before.
+TEST(RenderCache, AGrowingPictureIsPaintedWhereItHoldsSomethingExactly) {
+    Scene s;
+    auto data = std::make_shared<BitmapData>(300, 260, true, 0);
+    data->fillRect({20, 30, 60, 90}, 0xFF7A3B6B);
+    data->fillRect({70, 100, 40, 40}, 0x80204060);  // half see-through, straddling tiles
+    auto picture = std::make_shared<Bitmap>(data, true);
+    s.stage->addChild(picture);
+    RasterCache cache;
+    for (int f = 0; f < 8; ++f) {
+        picture->setScale(0.8 + 0.07 * f);
+        picture->setPosition(10.3 + 3 * f, 20.6 + f);
+        if (f == 5) data->fillRect({230, 200, 50, 40}, 0xFF3B7A6B);  // where it was empty
+        EXPECT_EQ(s.frame(cache), 0) << "frame " << f;
+    }
+    EXPECT_TRUE(cache.tilesOf(data));
+    // Small or opaque, a picture is painted whole: there is nothing to leave out.
+    auto small = std::make_shared<BitmapData>(100, 100, true, 0);
+    auto opaque = std::make_shared<BitmapData>(300, 260, false, 0xFF808080);
+    EXPECT_FALSE(cache.tilesOf(small));
+    EXPECT_FALSE(cache.tilesOf(opaque));
+}
+
+// A picture made for where it shows, at a scale only a rounding error off its own size
+// and a place a rounding error off whole pixels, is copied there pixel for pixel, as a
+// plain paint at its own size lands, not filtered through the error.
+TEST(RenderCache, APictureARoundingErrorOffItsOwnPixelsLandsOnThemExactly) {
+    Scene s;
+    auto data = std::make_shared<BitmapData>(120, 90, true, 0);
+    data->fillRect({10, 10, 60, 40}, 0xC0703050);
+    data->fillRect({50, 30, 50, 50}, 0xFF305070);
+    auto picture = std::make_shared<Bitmap>(data, true);
+    picture->setScale(2 * (1 + 1e-13));  // the stage shows 720 units on 360 pixels
+    picture->setPosition(20 + 1e-9, 41.999999999);
+    s.stage->addChild(picture);
+    RasterCache cache;
+    for (int f = 0; f < 3; ++f) {
+        s.frame(cache);
+        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 360, 640);
+        cairo_t* cr = cairo_create(expected);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, data->surface(), 10, 21);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        EXPECT_EQ(pixels::largestDifference(s.cached, expected), 0) << "frame " << f;
+        cairo_surface_destroy(expected);
+    }
+}

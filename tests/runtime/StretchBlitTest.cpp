@@ -203,3 +203,57 @@ TEST(StretchBlit, LeavesToCairoWhatItCannotMatch) {
 }
 
 }  // namespace
+
+// Scaled along both axes (a picture growing to the front, shrinking back), the blit must
+// still look as cairo's bilinear one: each target row is the two source rows either side
+// of its sample, blended, then stretched across.
+struct Scaled {
+    const char* what;
+    double scaleX, offsetX, scaleY, offsetY, alpha;
+    bool damage = false;
+};
+
+class ScaledBlitMatchesCairo : public ::testing::TestWithParam<Scaled> {};
+
+TEST_P(ScaledBlitMatchesCairo, WithinTwoLevels) {
+    const Scaled& c = GetParam();
+    cairo_surface_t* source = noise(kArgb, 41, 23, 7);
+    cairo_surface_t* quick = noise(kRgb, 90, 50, 3);
+    cairo_surface_t* slow = pixels::copyOf(quick);
+    auto draw = [&](cairo_surface_t* target, bool fast) {
+        cairo_t* cr = cairo_create(target);
+        if (c.damage) {
+            cairo_rectangle(cr, 2, 3, 40, 15);
+            cairo_rectangle(cr, 50, 20, 25, 19);
+            cairo_clip(cr);
+        }
+        if (fast) {
+            EXPECT_TRUE(rt::blitScaled(cr, source, c.scaleX, c.offsetX, c.scaleY, c.offsetY, c.alpha));
+        } else {
+            cairo_matrix_t m{c.scaleX, 0, 0, c.scaleY, c.offsetX, c.offsetY};
+            cairo_set_matrix(cr, &m);
+            cairo_set_source_surface(cr, source, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_paint_with_alpha(cr, c.alpha);
+        }
+        cairo_destroy(cr);
+    };
+    draw(quick, true);
+    draw(slow, false);
+    EXPECT_LE(pixels::largestDifference(quick, slow), 2) << c.what;
+    EXPECT_LE(pixels::meanDifference(quick, slow), 0.15) << c.what;
+    cairo_surface_destroy(source);
+    cairo_surface_destroy(quick);
+    cairo_surface_destroy(slow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScaledBlitMatchesCairo,
+                         ::testing::Values(Scaled{"a little smaller, between pixels", 0.83, 12.3, 0.83, 4.6, 1},
+                                           Scaled{"larger", 1.27, 3.7, 1.27, 2.2, 1},
+                                           Scaled{"squeezed more across", 0.76, 8.1, 0.95, 6.9, 1},
+                                           Scaled{"fading", 0.9, 5.5, 0.9, 5.5, 0.45},
+                                           Scaled{"its own size, half a pixel off", 1, 20.5, 1, 3.5, 1},
+                                           Scaled{"hanging off the top left", 1.2, -11.4, 1.1, -7.3, 1},
+                                           Scaled{"hanging off the bottom right", 1.3, 60.7, 1.3, 30.2, 0.9},
+                                           Scaled{"through damage rectangles", 0.88, 14.1, 0.88, 2.4, 1, true}),
+                         [](const auto& info) { return std::to_string(info.index); });

@@ -1,6 +1,7 @@
 #include "runtime/render/PictureTiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -94,6 +95,52 @@ bool PictureTiles::hides(const Box& box) const {
         for (int c = box.x / kTile; c <= (box.x + box.width - 1) / kTile; ++c)
             if (!opaqueTiles_[std::size_t(band) * std::size_t(columns_) + std::size_t(c)]) return false;
     return true;
+}
+
+void PictureTiles::paintThrough(cairo_t* cr, cairo_surface_t* picture, const cairo_matrix_t& toTarget,
+                                cairo_filter_t filter, double alpha) const {
+    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+    long shown = 0;
+    for (const auto* boxes : {&opaque_, &partial_})
+        for (const Box& b : *boxes) shown += long(b.width) * b.height;
+    // Past this many boxes, or with little left out, the clip costs more than it saves.
+    constexpr std::size_t kMostBoxes = 64;
+    // Turned, cairo's paint rounds a level differently under a clip of many boxes.
+    bool upright = toTarget.yx == 0 && toTarget.xy == 0;
+    bool worthIt = upright && opaque_.size() + partial_.size() <= kMostBoxes && shown * 10 < long(width) * height * 9;
+    cairo_save(cr);
+    if (worthIt) {
+        // A filter reaches a pixel past the sample for a blit at about its own size,
+        // and the width of a target pixel in picture pixels when it shrinks more.
+        double across = std::hypot(toTarget.xx, toTarget.yx), down = std::hypot(toTarget.xy, toTarget.yy);
+        double finest = std::min(across, down);
+        double reach = 2 + (finest > 0 ? std::min(32.0, std::ceil(1 / finest)) : 32.0);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        for (const auto* boxes : {&opaque_, &partial_})
+            for (const Box& b : *boxes) {
+                double x1 = b.x - reach, y1 = b.y - reach, x2 = b.x + b.width + reach, y2 = b.y + b.height + reach;
+                double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+                for (double x : {x1, x2})
+                    for (double y : {y1, y2}) {
+                        double tx = x, ty = y;
+                        cairo_matrix_transform_point(&toTarget, &tx, &ty);
+                        left = std::min(left, tx), right = std::max(right, tx);
+                        top = std::min(top, ty), bottom = std::max(bottom, ty);
+                    }
+                left = std::floor(left) - 1, top = std::floor(top) - 1;
+                cairo_rectangle(cr, left, top, std::ceil(right) + 1 - left, std::ceil(bottom) + 1 - top);
+            }
+        cairo_clip(cr);
+    }
+    cairo_set_matrix(cr, &toTarget);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 void PictureTiles::paint(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha) const {

@@ -30,6 +30,14 @@ public:
     // Whether every pixel of `box` (the picture's whole pixels) lies in an opaque tile.
     bool hides(const Box& box) const;
 
+    // Paints `picture` through `toTarget` (any transform) with `filter` and `alpha`,
+    // under the current clip of `cr`, exactly as one paint of it so would; scaled or
+    // flipped but upright, only over the target pixels that its tiles holding anything
+    // can reach through the filter: a scaled picture of a figure or of wings is a third
+    // to a half empty, and the filtered blend costs as much there as anywhere.
+    void paintThrough(cairo_t* cr, cairo_surface_t* picture, const cairo_matrix_t& toTarget, cairo_filter_t filter,
+                      double alpha) const;
+
     const std::vector<Box>& opaque() const { return opaque_; }
     const std::vector<Box>& partial() const { return partial_; }  // neither empty nor opaque
 

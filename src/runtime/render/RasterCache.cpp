@@ -567,7 +567,22 @@ void RasterCache::makeWidestFirst(const StepKey& key, const Rect& localBounds, c
     }
 }
 
+const PictureTiles* RasterCache::tilesOf(const std::shared_ptr<const BitmapData>& bitmap) {
+    if (!bitmap || !bitmap->transparent() ||
+        std::size_t(bitmap->width()) * std::size_t(bitmap->height()) < kTiledPixels)
+        return nullptr;
+    BitmapTiles& t = bitmapTiles_[bitmap.get()];
+    if (!t.tiles || t.revision != bitmap->revision() || t.owner.lock() != bitmap) {
+        t.owner = bitmap;
+        t.revision = bitmap->revision();
+        t.tiles = std::make_unique<PictureTiles>(bitmap->surface());
+    }
+    t.lastUsed = frame_;
+    return t.tiles.get();
+}
+
 void RasterCache::clear() {
+    bitmapTiles_.clear();
     for (auto& [_, sp] : sprites_) cairo_surface_destroy(sp.surface);
     sprites_.clear();
     spriteBytes_ = 0;
@@ -772,6 +787,10 @@ void RasterCache::beginFrame() {
     }
     dropSprites(std::uint64_t(keepFrames_));
     dropSteps(std::uint64_t(keepFrames_));
+    for (auto it = bitmapTiles_.begin(); it != bitmapTiles_.end();)
+        it = it->second.owner.expired() || frame_ - it->second.lastUsed > std::uint64_t(keepFrames_)
+                 ? bitmapTiles_.erase(it)
+                 : std::next(it);
     for (auto it = pictures_.begin(); it != pictures_.end();)
         it = it->second.expired() ? pictures_.erase(it) : std::next(it);
     // A look not recorded last frame belongs to an object no longer drawn, maybe gone.

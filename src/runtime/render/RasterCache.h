@@ -15,6 +15,7 @@ namespace rt {
 
 class BitmapData;
 class DisplayObject;
+class PictureTiles;
 
 // Keeps the rasterisation of art (shapes, texts, scaled or turned bitmaps, whole
 // unchanging subtrees and runs of unchanging siblings) at the scale and rotation it
@@ -66,6 +67,10 @@ public:
     // draw it directly then.
     bool drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapData>& bitmap, bool smooth, const Matrix& m,
                      double alpha);
+    // Where a large bitmap with transparency holds nothing (see PictureTiles), read at
+    // its first scaled or turned paint and kept while it is shown: that paint leaves
+    // those parts out. Null for a small or opaque bitmap.
+    const PictureTiles* tilesOf(const std::shared_ptr<const BitmapData>& bitmap);
     // Copies the exact picture `object` already has of this content onto `cr` (whose
     // transform this ignores) when `m` shows it at the picture's own scale and turn and
     // at its sub-pixel phase, so that the copy is the very pixels the art would draw:
@@ -175,6 +180,14 @@ private:
     std::size_t spriteBytes_ = 0;
     void dropSprites(std::uint64_t olderThan);  // frames since last use
     void dropOldestSprites(std::size_t fitIn);  // down to `fitIn` bytes, sparing this frame's
+
+    struct BitmapTiles {
+        std::weak_ptr<const BitmapData> owner;  // tells a new bitmap at a reused address apart
+        std::uint64_t revision = 0;
+        std::unique_ptr<PictureTiles> tiles;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<const BitmapData*, BitmapTiles> bitmapTiles_;
 
     struct Step;
     struct StepKey {

@@ -15,7 +15,9 @@
 #include "runtime/render/CairoPaint.h"
 #include "runtime/render/ContentKeys.h"
 #include "runtime/render/OpaqueBlend.h"
+#include "runtime/render/PictureTiles.h"
 #include "runtime/render/RasterCache.h"
+#include "runtime/render/StretchBlit.h"
 
 namespace rt {
 
@@ -199,16 +201,37 @@ bool isPlain(const Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
 }
 
-void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha) {
+// Within a rounding error of its own size and of whole pixels (a picture made for
+// where it shows), a bitmap lands on the very pixels it would there exactly.
+bool nearlyPlain(const Matrix& m) {
+    constexpr double scaleSlack = 1e-9, placeSlack = 1e-6;
+    return m.b == 0 && m.c == 0 && std::abs(m.a - 1) < scaleSlack && std::abs(m.d - 1) < scaleSlack &&
+           std::abs(m.tx - std::round(m.tx)) < placeSlack && std::abs(m.ty - std::round(m.ty)) < placeSlack;
+}
+
+// With `tilesFrom`, a bitmap painted through cairo's filter is painted only where its
+// tiles (kept there) hold something.
+void drawBitmap(cairo_t* cr, const Bitmap& b, const Matrix& m, double alpha, RasterCache* tilesFrom = nullptr) {
     if (!b.bitmapData()) return;
     // An opaque backdrop fading in over another (a sky at dusk) covers the whole
     // screen: blended pixel for pixel, it costs a fraction of the general paint.
     if (alpha < 1 && !b.bitmapData()->transparent() && isPlain(m) &&
         blendOpaqueImage(cr, b.bitmapData()->surface(), int(m.tx), int(m.ty), alpha))
         return;
+    // Upright and scaled by no more than a shrink of a quarter, where cairo's smooth
+    // filter is a plain bilinear one (a picture standing in for art that grows or beats),
+    // it takes our own quicker blit of the same filter.
+    bool scaledUpright = m.b == 0 && m.c == 0 && m.a >= 0.75 && m.d >= 0.75 && !isPlain(m);
+    if (b.smoothing() && scaledUpright && blitScaled(cr, b.bitmapData()->surface(), m.a, m.tx, m.d, m.ty, alpha))
+        return;
+    cairo_filter_t filter = b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
+    if (const PictureTiles* tiles = tilesFrom ? tilesFrom->tilesOf(b.bitmapData()) : nullptr) {
+        tiles->paintThrough(cr, b.bitmapData()->surface(), {m.a, m.b, m.c, m.d, m.tx, m.ty}, filter, alpha);
+        return;
+    }
     setMatrix(cr, m);
     cairo_set_source_surface(cr, b.bitmapData()->surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     // The pattern is transparent beyond the bitmap, so painting covers just the
     // bitmap, with smooth edges when turned, and needs no group for alpha.
     if (alpha < 1)
@@ -263,8 +286,11 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
         const auto& data = b.bitmapData();
         if (!data) return;
         // Drawn unscaled and unturned at a whole pixel, a bitmap is one quick copy already.
-        bool plain = isPlain(m);
-        if (pass.cache && mode == Mode::Picture && !plain) {
+        if (nearlyPlain(m)) {
+            drawBitmap(cr, b, {1, 0, 0, 1, std::round(m.tx), std::round(m.ty)}, alpha);
+            return;
+        }
+        if (pass.cache && mode == Mode::Picture) {
             std::uint64_t key = mix(mix(reinterpret_cast<std::uintptr_t>(data.get()), data->revision()), b.smoothing());
             auto paint = [&](cairo_t* target) {
                 cairo_matrix_t cm;
@@ -273,6 +299,10 @@ void drawLeaf(const Pass& pass, const DisplayObject& o, const Matrix& m, double 
             };
             if (pass.cache->draw(cr, o, key, m, alpha, o.contentBounds(), pass.area, paint, 0, false, false)) return;
             if (pass.cache->drawTurning(cr, data, b.smoothing(), m, alpha)) return;
+            // Scaled afresh every frame (a picture standing in for art that grows or
+            // beats): its empty parts cost nothing.
+            drawBitmap(cr, b, m, alpha, pass.cache);
+            return;
         }
         drawBitmap(cr, b, m, alpha);
         return;

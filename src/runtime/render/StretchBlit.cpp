@@ -257,11 +257,49 @@ struct Box {
     int left, top, right, bottom;
 };
 
+// How the source's rows land on the target's: each on one, `offset` (whole) rows down;
+// or scaled by `scale`, each target row then blended from the two source rows either
+// side of its sample, as the filter weighs them, before it is stretched across.
+struct Down {
+    double scale = 1, offset = 0;
+    bool scaled = false;
+    // The target rows the source can reach, from `top` to before `bottom`.
+    int top() const { return scaled ? int(std::floor(offset)) - 1 : int(offset); }
+    int bottom(int height) const { return scaled ? int(std::ceil(offset + scale * height)) + 1 : int(offset) + height; }
+};
+
+// Source row `i` blended with the next one, `w` 256ths of the way (clear beyond the
+// source's rows), into `blended`; a row on its own where the weight is none.
+const std::uint8_t* blendedRow(const std::uint8_t* from, int stride, int width, int height, std::int64_t i, unsigned w,
+                               std::vector<std::uint8_t>& blended, const std::vector<std::uint8_t>& clear) {
+    auto rowAt = [&](std::int64_t r) {
+        return r >= 0 && r < height ? from + std::ptrdiff_t(r) * stride : clear.data();
+    };
+    const std::uint8_t *upper = rowAt(i), *lower = rowAt(i + 1);
+    if (w == 0) return upper;
+    std::size_t bytes = std::size_t(width) * 4, k = 0;
+#if defined(__x86_64__)
+    const __m128i zero = _mm_setzero_si128(), wl = _mm_set1_epi16(short(w)), wu = _mm_set1_epi16(short(256 - w));
+    for (; k + 16 <= bytes; k += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + k));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + k));
+        auto lerp = [&](__m128i x, __m128i y) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, wu), _mm_mullo_epi16(y, wl)), 8);
+        };
+        __m128i lo = lerp(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        __m128i hi = lerp(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(blended.data() + k), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; k < bytes; ++k) blended[k] = std::uint8_t((upper[k] * (256 - w) + lower[k] * w) >> 8);
+    return blended.data();
+}
+
 // The stretch itself: the pixels of `box` (in the target's own pixels, where the
 // stretch's origin is at `origin`) of the image `target`, from `source`.
 template <Mode mode>
 void stretch(cairo_surface_t* target, const Box& box, int originX, int originY, cairo_surface_t* source, double scaleX,
-             double offsetX, int offsetY, unsigned m) {
+             double offsetX, const Down& down, unsigned m) {
     std::uint8_t* to = cairo_image_surface_get_data(target);
     const std::uint8_t* from = cairo_image_surface_get_data(source);
     int toStride = cairo_image_surface_get_stride(target), fromStride = cairo_image_surface_get_stride(source);
@@ -279,8 +317,14 @@ void stretch(cairo_surface_t* target, const Box& box, int originX, int originY, 
     while (last > first && indexOf(u0 + (last - 1) * du) + 1 > w - 1) --last;
     thread_local Taps taps;
     taps.plan(last - first, u0 + first * du, du);
-    for (int y = box.top; y < box.bottom; ++y) {
-        row.src = from + std::ptrdiff_t(y - originY - offsetY) * fromStride;
+    thread_local std::vector<std::uint8_t> blended, clear;
+    const int h = cairo_image_surface_get_height(source);
+    if (down.scaled) blended.resize(std::size_t(w) * 4), clear.assign(std::size_t(w) * 4, 0);
+    const std::int64_t dv = down.scaled ? std::llround(one / down.scale) : 0;
+    std::int64_t v = down.scaled ? std::llround(((box.top - originY + 0.5 - down.offset) / down.scale - 0.5) * one) : 0;
+    for (int y = box.top; y < box.bottom; ++y, v += dv) {
+        row.src = down.scaled ? blendedRow(from, fromStride, w, h, indexOf(v), weightOf(v), blended, clear)
+                              : from + std::ptrdiff_t(y - originY - int(down.offset)) * fromStride;
         std::uint8_t* dst = to + std::ptrdiff_t(y) * toStride + 4 * box.left;
         edgeRun<mode>(row, dst, first, u0, du);
         innerRun<mode>(row, dst + 4 * first, last - first, taps);
@@ -311,10 +355,12 @@ cairo_surface_t* scratchOf(int w, int h) {
 
 }  // namespace
 
-bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, double offsetX, int offsetY,
-                         double alpha) {
+namespace {
+
+bool blit(cairo_t* cr, cairo_surface_t* source, double scaleX, double offsetX, const Down& down, double alpha) {
     if (!(scaleX > 0) || !std::isfinite(offsetX) || !(alpha >= 0) || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         return false;
+    if (!(down.scale > 0) || !std::isfinite(down.offset)) return false;
     if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !isImage(source)) return false;
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (!isImage(target)) return false;
@@ -323,6 +369,8 @@ bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, do
     int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
     double reachLeft = std::floor(offsetX) - 1, reachRight = std::ceil(offsetX + scaleX * w) + 1;
     if (!(reachLeft > -1e9 && reachRight < 1e9)) return false;
+    if (!(down.offset > -1e9 && down.offset + down.scale * h < 1e9)) return false;
+    const int top = down.top(), bottom = down.bottom(h);
 
     // Cairo carries the alpha in 16 bits and composites with its top 8.
     unsigned m = std::min(255u, unsigned(std::min(alpha, 1.0) * 65535.0 + 0.5) >> 8);
@@ -336,11 +384,11 @@ bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, do
         cairo_surface_flush(target);
         for (const auto& r : *clip) {
             // In the target's pixels: the clip, the source's place and the target itself.
-            Box box{std::max({int(r.x) + ox, int(reachLeft) + ox, 0}), std::max({int(r.y) + oy, offsetY + oy, 0}),
+            Box box{std::max({int(r.x) + ox, int(reachLeft) + ox, 0}), std::max({int(r.y) + oy, top + oy, 0}),
                     std::min({int(r.x + r.width) + ox, int(reachRight) + ox, toW}),
-                    std::min({int(r.y + r.height) + oy, offsetY + oy + h, toH})};
+                    std::min({int(r.y + r.height) + oy, bottom + oy, toH})};
             if (box.right <= box.left || box.bottom <= box.top) continue;
-            stretch<Mode::Over>(target, box, ox, oy, source, scaleX, offsetX, offsetY, m);
+            stretch<Mode::Over>(target, box, ox, oy, source, scaleX, offsetX, down, m);
             cairo_surface_mark_dirty_rectangle(target, box.left, box.top, box.right - box.left, box.bottom - box.top);
         }
         return true;
@@ -352,9 +400,9 @@ bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, do
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    Box shown{std::max({int(std::floor(x1)), int(reachLeft), -ox}), std::max({int(std::floor(y1)), offsetY, -oy}),
+    Box shown{std::max({int(std::floor(x1)), int(reachLeft), -ox}), std::max({int(std::floor(y1)), top, -oy}),
               std::min({int(std::ceil(x2)), int(reachRight), toW - ox}),
-              std::min({int(std::ceil(y2)), offsetY + h, toH - oy})};
+              std::min({int(std::ceil(y2)), bottom, toH - oy})};
     if (shown.right > shown.left && shown.bottom > shown.top) {
         cairo_surface_t* scratch = scratchOf(shown.right - shown.left, shown.bottom - shown.top);
         if (!scratch) {
@@ -363,7 +411,7 @@ bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, do
         }
         cairo_surface_flush(scratch);
         Box box{0, 0, shown.right - shown.left, shown.bottom - shown.top};
-        stretch<Mode::Source>(scratch, box, -shown.left, -shown.top, source, scaleX, offsetX, offsetY, m);
+        stretch<Mode::Source>(scratch, box, -shown.left, -shown.top, source, scaleX, offsetX, down, m);
         cairo_surface_mark_dirty(scratch);
         cairo_set_source_surface(cr, scratch, shown.left, shown.top);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
@@ -372,6 +420,22 @@ bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, do
     }
     cairo_restore(cr);
     return true;
+}
+
+}  // namespace
+
+bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, double offsetX, int offsetY,
+                         double alpha) {
+    return blit(cr, source, scaleX, offsetX, Down{1, double(offsetY), false}, alpha);
+}
+
+bool blitScaled(cairo_t* cr, cairo_surface_t* source, double scaleX, double offsetX, double scaleY, double offsetY,
+                double alpha) {
+    // Rows beyond the source are clear; an opaque source's rows are not clear there.
+    if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32)
+        return false;
+    return blit(cr, source, scaleX, offsetX, Down{scaleY, offsetY, true}, alpha);
 }
 
 bool stretchAlongXInto(cairo_surface_t* target, cairo_surface_t* source, double scaleX, double offsetX, int offsetY) {
@@ -385,7 +449,7 @@ bool stretchAlongXInto(cairo_surface_t* target, cairo_surface_t* source, double 
     if (box.right <= box.left || box.bottom <= box.top) return true;
     cairo_surface_flush(source);
     cairo_surface_flush(target);
-    stretch<Mode::Source>(target, box, 0, 0, source, scaleX, offsetX, offsetY, 255);
+    stretch<Mode::Source>(target, box, 0, 0, source, scaleX, offsetX, Down{1, double(offsetY), false}, 255);
     cairo_surface_mark_dirty_rectangle(target, box.left, box.top, box.right - box.left, box.bottom - box.top);
     return true;
 }

@@ -18,6 +18,14 @@ namespace rt {
 bool blitStretchedAlongX(cairo_t* cr, cairo_surface_t* source, double scaleX, double offsetX, int offsetY,
                          double alpha);
 
+// The same scaled along both axes (a picture growing or shrinking, upright): its pixel
+// (u, v) lands at (`scaleX` * u + `offsetX`, `scaleY` * v + `offsetY`), as cairo's
+// bilinear filter would draw it (within a level or two of rounding): each target row
+// is blended from the two source rows either side of its sample, then stretched across
+// as above. Only for a premultiplied ARGB32 source (false for any other).
+bool blitScaled(cairo_t* cr, cairo_surface_t* source, double scaleX, double offsetX, double scaleY, double offsetY,
+                double alpha);
+
 // The same stretch written into the image `target` in place of its pixels, where the
 // stretch reaches (clear where the source is), in its own pixels and with no clip: a
 // picture made from another, each of its pages written once instead of read first.

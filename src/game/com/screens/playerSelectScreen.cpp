@@ -63,7 +63,7 @@ void playerSelectScreen::makeNextPortrait() {
         auto figure = button ? button->child<rt::Clip>(art::select::Figure) : nullptr;
         rt::Matrix toDevice = rt::stage().deviceMatrix() * globalMatrix();
         double perUnit = std::hypot(toDevice.a, toDevice.b);
-        if (figure && portraits.front && portraits.between) {
+        if (figure && portraits.front && portraits.between && portraits.row) {
             if (makeNextWings(n, perUnit)) return;
             continue;
         }
@@ -73,8 +73,13 @@ void playerSelectScreen::makeNextPortrait() {
             const auto& front = FrontPositions[static_cast<std::size_t>(n - 1)];
             rt::Point at = toDevice.apply({front[0], front[1]});
             portraits.front = portraitOf(*figure, perUnit, at.x - std::floor(at.x), at.y - std::floor(at.y));
-        } else {
+        } else if (!portraits.between) {
             portraits.between = portraitOf(*figure, perUnit * betweenScale(n));
+        } else {
+            // Her very pixels where she stands in the row.
+            rt::Point at = toDevice.apply({button->number("ix"), button->number("iy")});
+            portraits.row =
+                portraitOf(*figure, perUnit * rowScale(n), at.x - std::floor(at.x), at.y - std::floor(at.y));
         }
         return;  // one a frame
     }
@@ -141,6 +146,7 @@ void playerSelectScreen::showPortrait(int n, bool shown) {
     auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
     while (shown && !(portraits.front && portraits.between) && portraitsDue_.active())
         makeNextPortrait();  // tapped early
+    showRowPortrait(n, false);
     if (!portraits.front || !portraits.between) return;
     for (const auto& portrait : {portraits.between, portraits.front}) {
         bool showing = portrait->parent() != nullptr;
@@ -149,6 +155,29 @@ void playerSelectScreen::showPortrait(int n, bool shown) {
     }
     figure->setVisible(!shown);
     showWingPictures(n, shown);
+}
+
+// Left in the row while another is brought forward, she fades as a whole, her figure and
+// her beating wings put together afresh at every frame: her figure's many layers (some
+// masked, which keeps them out of one cached picture) then come from one picture of her
+// exactly as she stands there. Not while a picture of her moving still stands in (a
+// move back cut short).
+void playerSelectScreen::showRowPortrait(int n, bool shown) {
+    auto button = fairy(n);
+    auto figure = button ? button->child<rt::Clip>(art::select::Figure) : nullptr;
+    auto& portraits = portraits_[static_cast<std::size_t>(n - 1)];
+    const auto& row = portraits.row;
+    if (!figure || !row || !row->bitmapData()) return;
+    bool moving = portraits.front && portraits.front->parent() != nullptr;
+    bool showing = row->parent() != nullptr;
+    if (shown && (moving || showing)) return;
+    if (shown) {
+        button->addChildAt(row, button->childIndex(figure.get()) + 1);
+        figure->setVisible(false);
+    } else if (showing) {
+        button->removeChild(row.get());
+        figure->setVisible(true);
+    }
 }
 
 // Her wings as pictures too, beating on while she moves and while she fades: each beat
@@ -252,6 +281,7 @@ void playerSelectScreen::bringForward(int n) {
         if (other != n)
             if (auto button = fairy(other)) {
                 showWingPictures(other, true);
+                showRowPortrait(other, true);
                 rt::tweens().to(button, MoveSeconds, {{"alpha", 0}});
             }
     if (auto button = fairy(n)) {

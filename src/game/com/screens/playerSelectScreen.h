@@ -41,6 +41,7 @@ private:
     void makeNextPortrait();
     void showPortrait(int fairy, bool shown);
     void showWingPictures(int fairy, bool shown);
+    void showRowPortrait(int fairy, bool shown);
     void pickPortraits();
     bool makeNextWings(int fairy, double perUnit);
     std::shared_ptr<rt::DisplayObject> wingArt(int fairy) const;
@@ -64,6 +65,8 @@ private:
     // (a stronger shrink is filtered at several times the cost).
     struct Portraits {
         std::shared_ptr<rt::Bitmap> front, between;
+        // And at her size in the row, on her whole pixels there, for fading as one.
+        std::shared_ptr<rt::Bitmap> row;
         // Her wings likewise, at the front, the between and the row size, each open and
         // folded a quarter and nearly half way: as they beat, while she moves and while
         // she fades, the nearest one a little wider than they are now is shrunk, so the
