@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "RenderTestPixels.h"
 #include "RenderTestShapes.h"
@@ -291,77 +290,6 @@ TEST(RenderCache, APictureMadeFromItsPiecesPicturesLooksAsDrawn) {
         }
         for (int f = 0; f < 4; ++f) EXPECT_LE(s.frame(cache), 2) << "at rest, frame " << f;
     }
-}
-
-// An eye: the white, and the iris cut out by an outline of the white beside it in the
-// same holder. The mask moves with the art, so the holder is still one picture, and
-// inside that picture the mask must land where it lands on the screen.
-namespace {
-struct Eye {
-    std::shared_ptr<Container> holder = std::make_shared<Container>();
-    std::shared_ptr<Shape> white = std::make_shared<Shape>(), iris = std::make_shared<Shape>(),
-                           outline = std::make_shared<Shape>();
-    Eye() {
-        white->graphics().lineStyle(3, 0x553366).beginFill(0xFFFFFF).drawEllipse(0, 0, 160, 90).endFill();
-        iris->graphics().beginFill(0x3FB8AF).drawCircle(0, 0, 40).endFill();
-        iris->setPosition(110, 50);
-        outline->graphics().beginFill(0).drawEllipse(2, 2, 156, 86).endFill();
-        iris->setMask(outline);
-        holder->addChild(white);
-        holder->addChild(outline);
-        holder->addChild(iris);
-        holder->setPosition(200, 334);
-    }
-};
-}  // namespace
-
-TEST(RenderCache, ArtMaskedBesideItIsPicturedWithItsHolderWhereTheScreenShowsIt) {
-    Scene s;
-    s.stage->addChild(shapes::box(0, 0, 720, 1280, 0xFFF0F8));
-    Eye eye;
-    s.stage->addChild(eye.holder);
-    RasterCache cache;
-    for (int f = 0; f < 3; ++f) EXPECT_LE(s.frame(cache), 2) << "at rest, frame " << f;
-    for (int f = 0; f < 4; ++f) {
-        eye.holder->setX(eye.holder->x() + 2);  // whole device pixels: the picture moves
-        EXPECT_LE(s.frame(cache), 2) << "moving, frame " << f;
-    }
-    const std::function<void()> changes[] = {
-        [&] { eye.outline->setX(30); },  // the mask moves on its own
-        [&] {
-            eye.outline->graphics().clear();  // redrawn smaller
-            eye.outline->graphics().beginFill(0).drawCircle(80, 45, 30).endFill();
-        },
-        [&] { eye.iris->setX(60); },  // the art moves under it
-    };
-    for (const auto& change : changes) {
-        change();
-        // Where the iris's edge crosses the mask's, a picture of the iris clipped by the
-        // outline rounds a few pixels apart from the iris filled under it; a mask out of
-        // place, or a stale picture, spoils whole areas.
-        for (int f = 0; f < 3; ++f) {
-            s.frame(cache);
-            EXPECT_LE(pixels::meanDifference(s.cached, s.direct), 0.01) << "after a change, frame " << f;
-        }
-    }
-}
-
-TEST(RenderCache, OnlyAMaskBesideTheArtLetsItsLookBeKept) {
-    Eye eye;
-    std::uint64_t before = 1;
-    ASSERT_TRUE(childKey(*eye.iris, before)) << "the mask is a sibling: its look is part of the iris's";
-    eye.outline->setY(eye.outline->y() + 1);
-    std::uint64_t moved = 1;
-    ASSERT_TRUE(childKey(*eye.iris, moved));
-    EXPECT_NE(moved, before) << "a moved mask changes what the iris shows";
-    // A mask elsewhere in the tree lands wherever its own holders put it.
-    auto elsewhere = std::make_shared<Container>();
-    auto far = std::make_shared<Shape>();
-    far->graphics().beginFill(0).drawRect(0, 0, 50, 50).endFill();
-    elsewhere->addChild(far);
-    eye.iris->setMask(far);
-    std::uint64_t h = 1;
-    EXPECT_FALSE(childKey(*eye.iris, h));
 }
 
 // Keys remembered while a frame is drawn are the keys worked out afresh, and go with

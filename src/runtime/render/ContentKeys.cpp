@@ -47,15 +47,17 @@ std::uint64_t bitsOf(double v) {
     return u;
 }
 
-namespace {
-void placementKey(const DisplayObject& k, std::uint64_t& h) {
+// A fingerprint of how a child shows in its parent, or false when it takes part in
+// masking (its look then depends on objects elsewhere in the tree). It names what
+// is seen, not which object shows it: look-alikes share their cached pictures.
+bool childKey(const DisplayObject& k, std::uint64_t& h) {
+    if (k.mask()) return false;
+    h = mix(h, std::uint64_t(k.kind()));
+    if (!k.visible() || k.isMask()) return true;  // not drawn here at all
     h = mix(h, bitsOf(k.x())), h = mix(h, bitsOf(k.y())), h = mix(h, bitsOf(k.scaleX()));
-    h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation()));
+    h = mix(h, bitsOf(k.scaleY())), h = mix(h, bitsOf(k.rotation())), h = mix(h, bitsOf(k.alpha()));
     if (const auto& r = k.clipRect())
         h = mix(mix(mix(mix(h, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
-}
-
-bool contentKey(const DisplayObject& k, std::uint64_t& h) {
     switch (k.kind()) {
         case DisplayKind::Shape: h = mix(h, shapeKey(static_cast<const Shape&>(k))); return true;
         case DisplayKind::Text: h = mix(h, textKey(static_cast<const Text&>(k))); return true;
@@ -68,27 +70,6 @@ bool contentKey(const DisplayObject& k, std::uint64_t& h) {
         }
         default: return subtreeKey(k, h);
     }
-}
-}  // namespace
-
-// A fingerprint of how a child shows in its parent, or false when it takes part in
-// masking by an object elsewhere in the tree (its look then depends on that object's
-// place). A mask beside the art it cuts out (an iris inside the white of an eye) is
-// placed through the same parent: it moves with the art, and its own placement and
-// shape join the art's look. It names what is seen, not which object shows it:
-// look-alikes share their cached pictures.
-bool childKey(const DisplayObject& k, std::uint64_t& h) {
-    if (const auto& mask = k.mask()) {
-        if (!k.parent() || mask->parent() != k.parent()) return false;
-        h = mix(mix(h, 0x3A5D), std::uint64_t(mask->kind()));
-        placementKey(*mask, h);
-        if (!contentKey(*mask, h)) return false;
-    }
-    h = mix(h, std::uint64_t(k.kind()));
-    if (!k.visible() || k.isMask()) return true;  // not drawn here at all
-    placementKey(k, h);
-    h = mix(h, bitsOf(k.alpha()));
-    return contentKey(k, h);
 }
 
 namespace {

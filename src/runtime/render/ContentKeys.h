@@ -17,9 +17,8 @@ std::uint64_t bitsOf(double v);
 // it is painted with.
 std::uint64_t shapeKey(const Shape& s);
 std::uint64_t textKey(const Text& t);
-// How a child shows in its parent (placement, alpha, content, and a mask beside it),
-// or false when it is masked by an object elsewhere in the tree (its look then depends
-// on where that object is).
+// How a child shows in its parent (placement, alpha, content), or false when it
+// takes part in masking (its look then depends on objects elsewhere in the tree).
 bool childKey(const DisplayObject& k, std::uint64_t& h);
 // Everything a container's children show.
 bool subtreeKey(const DisplayObject& o, std::uint64_t& h);

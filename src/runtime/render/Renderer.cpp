@@ -502,9 +502,6 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
         pass.cache->forget(o);
         return false;
     }
-    // The picture holds what lies within the holder's clip: a wider clip needs a wider one.
-    if (const auto& r = o.clipRect())
-        key = mix(mix(mix(mix(key, bitsOf(r->x)), bitsOf(r->y)), bitsOf(r->width)), bitsOf(r->height));
     auto paint = [&](cairo_t* target) {
         cairo_matrix_t cm;
         cairo_get_matrix(target, &cm);
@@ -528,12 +525,9 @@ bool drawCachedSubtree(const Pass& pass, const DisplayObject& o, const Matrix& m
 }
 
 // Where the mask of `o` lands: in its own place in the tree, or beside `o` when it
-// has no parent of its own or shares o's. A mask beside its art lands through the
-// same parent's transform, which inside a cached picture is the picture's.
-Matrix maskPlacement(const Pass& pass, const DisplayObject& o, const DisplayObject& mask,
-                     const Matrix& parentToTarget) {
-    return mask.parent() && mask.parent() != o.parent() ? pass.rootToTarget * mask.parent()->globalMatrix()
-                                                        : parentToTarget;
+// has no parent of its own.
+Matrix maskPlacement(const Pass& pass, const DisplayObject& mask, const Matrix& parentToTarget) {
+    return mask.parent() ? pass.rootToTarget * mask.parent()->globalMatrix() : parentToTarget;
 }
 
 // A mask that is one filled outline (a shape, or a holder of just that shape): where
@@ -683,7 +677,7 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
         Matrix maskAt;
         Outline outline;
         if (mask) {
-            maskAt = maskPlacement(pass, o, *mask, parentToTarget) * mask->localMatrix();
+            maskAt = maskPlacement(pass, *mask, parentToTarget) * mask->localMatrix();
             // Nothing shows outside the mask: keep every group to its box.
             clipToBox(cr, mask->localBounds(), maskAt);
         }
@@ -722,7 +716,7 @@ void drawShown(const Pass& pass, const DisplayObject& o, const Matrix& parentToT
         cairo_identity_matrix(cr);
         if (mask) {
             cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-            drawObject(pass, *mask, maskPlacement(pass, o, *mask, parentToTarget), Mode::Coverage, true);
+            drawObject(pass, *mask, maskPlacement(pass, *mask, parentToTarget), Mode::Coverage, true);
             if (alpha < 1) {
                 cairo_identity_matrix(cr);
                 cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
