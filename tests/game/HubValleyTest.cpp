@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "art/SymbolNames.h"
@@ -19,6 +21,13 @@ struct Screen {
     // A window resized after the start-up: the valley painted ahead no longer fits.
     int resizedWidth = 0, resizedHeight = 0;
 };
+
+std::string nameOf(const Screen& s) {
+    std::string name = std::to_string(s.width) + "x" + std::to_string(s.height);
+    if (s.resizedWidth) name += "_then_" + std::to_string(s.resizedWidth) + "x" + std::to_string(s.resizedHeight);
+    return name;
+}
+void PrintTo(const Screen& s, std::ostream* os) { *os << nameOf(s); }
 
 class HubValley : public ::testing::TestWithParam<Screen> {};
 
@@ -96,6 +105,7 @@ TEST_P(HubValley, ShowsAsItsPaintedPixelsExactlyAsItsDrawingAndKeepsItsTaps) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HubValley,
                          ::testing::Values(Screen{720, 1280}, Screen{1080, 2340}, Screen{1536, 2048},
-                                           Screen{720, 1280, 1536, 2048}));
+                                           Screen{720, 1280, 1536, 2048}),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return nameOf(info.param); });
 
 }  // namespace
