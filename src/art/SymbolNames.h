@@ -9,6 +9,8 @@ namespace art::names {
 // Symbols.
 inline constexpr char IntroSymbol[] = "introScreen";
 inline constexpr char VillageSymbol[] = "villageScreen";
+// The hub's still valley, which the hub pictures once at the screen's own pixels.
+inline constexpr char VillageValley[] = "valley";
 inline constexpr char MenuBarSymbol[] = "menuButoaneem";
 inline constexpr char TransitionSymbol[] = "tranzitionAnim";
 inline constexpr char QuitPanelSymbol[] = "confirmQuitScreenGame";

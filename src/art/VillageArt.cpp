@@ -10,6 +10,7 @@
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "art/SparkleArt.h"
+#include "art/SymbolNames.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/graphics/BitmapData.h"
@@ -129,10 +130,10 @@ void showSign(rt::Clip& c, const Activity& a, const SignPixels& painted) {
 }
 
 void scenery(rt::Clip& c) {
-    // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
-    landscape(c, {{560, 13, {590, 300, 36}, {{110, 300, 170}, {620, 430, 130}, {-300, 180, 240}, {1020, 260, 220}}},
-                  {660, 640, 60, 160, 1},
-                  110});
+    auto valley = std::make_shared<rt::Container>();
+    valley->setName(names::VillageValley);
+    villageValley(*valley);
+    c.addChild(valley);
     house(c, 100, 740, 0.72, tint(peach, 0.15), rose);
     house(c, 625, 740, 0.72, tint(blush, 0.2), lagoon);
     house(c, 360, 880, 0.95, tint(lavender, 0.3), violet);
@@ -150,6 +151,13 @@ void scenery(rt::Clip& c) {
     fireflies(c, -600, 380, 1320, 1500, 40, 37);
 }
 }  // namespace
+
+void villageValley(rt::Container& c) {
+    // Sky: horizon, seed, moon, clouds. Ground: meadow, path top and width, forest, hilliness.
+    landscape(c, {{560, 13, {590, 300, 36}, {{110, 300, 170}, {620, 430, 130}, {-300, 180, 240}, {1020, 260, 220}}},
+                  {660, 640, 60, 160, 1},
+                  110});
+}
 
 void registerVillageArt(rt::Library& lib) {
     const auto& signs = signPixels();  // painted with the rest of the start-up

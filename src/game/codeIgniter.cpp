@@ -5,6 +5,7 @@
 #include "com/data/GameStates.h"
 #include "com/data/Repository.h"
 #include "com/screens/villageScreen.h"
+#include "com/screens/villageValleyPixels.h"
 #include "com/sounds/FxSound.h"
 #include "com/sounds/MusicSound.h"
 #include "runtime/Runtime.h"
@@ -26,6 +27,7 @@ void codeIgniter::startUp() {
     myBakTimer = rt::timers().every(1000, [this] { canBack = true; });
     rt::services().analytics->start(Repository::GOOGLE_ANALYTICS_TRACKING_ID);
     addIntroScreen();
+    paintValleyAhead();  // so the frame the hub arrives in paints no valley
     auto& stage = rt::stage();
     appListeners_ += stage.on(rt::events::KeyDown, [this](rt::Event& e) { onKeyDown(e); });
     appListeners_ += stage.on(rt::events::Deactivate, [this](rt::Event&) { deactivate(); });

@@ -1,12 +1,16 @@
 #include "com/screens/villageScreen.h"
 
 #include <array>
+#include <memory>
 
 #include "art/SymbolNames.h"
 #include "com/data/GameStates.h"
 #include "com/data/Repository.h"
+#include "com/screens/villageValleyPixels.h"
 #include "com/utils/BasicButon.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
 #include "tranzitionAnim.h"
 
 namespace game {
@@ -36,7 +40,23 @@ villageScreen::villageScreen(ScreenRoutes routes) : GameScreen(n::VillageSymbol)
     Repository::GAME_STATE = state::VillageScreen;
 }
 
+// The valley shows as its painted pixels; its drawing stays, unseen, where taps land
+// as ever.
+void villageScreen::pictureValley() {
+    auto valley = findByName(n::VillageValley);
+    if (!valley) return;
+    auto bitmap = valleyPicture(*valley, rt::stage().deviceMatrix() * valley->globalMatrix());
+    if (!bitmap) return;
+    valley->setAlpha(0);
+    auto holder = std::make_shared<rt::Container>();
+    holder->setMouseEnabled(false);
+    holder->setMouseChildren(false);
+    holder->addChild(bitmap);
+    addChildAt(holder, childIndex(valley.get()) + 1);
+}
+
 void villageScreen::setUp() {
+    pictureValley();
     if (auto cover = transition()) cover->open();
     listenToTaps();
 }

@@ -30,6 +30,7 @@ public:
 
 private:
     void setUp() override;
+    void pictureValley();
     void listenToTaps();
     void onTap(rt::Event& e);
     void openMiniGames();
