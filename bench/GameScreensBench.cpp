@@ -109,8 +109,9 @@ const ScreenMoment kScreenTable[] = {
     // The mini-games: a puzzle piece carried round the picture, and the jumper in play.
     {"puzzle_drag", kToMiniGames + "tap @puzzleBtn\nwait 90\ntap @okBtn\nwait 3\npress @piece3\nmove 560 700 4",
      circle(360, 700, 200, 80, 2) + "release\nwait 3"},
+    // She is steered off the ground's end at last, so the game-over panel comes too.
     {"jumper_play", kToMiniGames + "tap @jumperBtn\nwait 90\ntap @btn_play\nwait 3\nmove 360 900",
-     path({{610, 900}, {110, 900}, {610, 900}, {360, 900}}, 30)},
+     path({{610, 900}, {110, 900}, {610, 900}, {360, 900}, {-300, 900}}, 30) + "wait 40"},
 };
 
 rt::Script parse(const std::string& lines) {
