@@ -336,24 +336,27 @@ TEST_F(Jumper, TheFairyShowsTheChosenFairysFrame) {
     EXPECT_TRUE(g().fairy->findByName("wings"));
 }
 
-}  // namespace
-
 // On every screen shape, what drifts and scrolls lands on whole device pixels, so its
 // pictures are copied, never filtered between pixels, and clouds come in a few sizes
 // that share their pictures.
+// A run started from the hub's chooser, as a player starts one.
+std::shared_ptr<game::jumperScreen> startRun(test::GameSession& session) {
+    session.tap("playBtn");
+    session.frames(90);
+    session.tap("miniGamesBtn");
+    session.tap("jumperBtn");
+    session.frames(90);
+    session.tap("btn_play");
+    return std::dynamic_pointer_cast<game::jumperScreen>(session.find("jumperScreen"));
+}
+
 TEST(JumperOnDevicePixels, CloudsPlatformsAndHeartsStayOnWholePixelsWhileSheClimbs) {
     for (auto [w, h] : {std::pair{1080, 2340}, {1536, 2048}, {720, 1280}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         rt::RuntimeConfig config;
         config.deviceWidth = w, config.deviceHeight = h;
         test::GameSession session(config);
-        session.tap("playBtn");
-        session.frames(90);
-        session.tap("miniGamesBtn");
-        session.tap("jumperBtn");
-        session.frames(90);
-        session.tap("btn_play");
-        auto screen = std::dynamic_pointer_cast<game::jumperScreen>(session.find("jumperScreen"));
+        auto screen = startRun(session);
         ASSERT_TRUE(screen);
         auto& g = *screen->game();
         const auto& stage = session.stage();
@@ -400,13 +403,7 @@ RunSummary playSteeredRun(int deviceWidth, int deviceHeight) {
     config.deviceWidth = deviceWidth, config.deviceHeight = deviceHeight;
     config.seed = 7;
     test::GameSession session(config);
-    session.tap("playBtn");
-    session.frames(90);
-    session.tap("miniGamesBtn");
-    session.tap("jumperBtn");
-    session.frames(90);
-    session.tap("btn_play");
-    auto screen = std::dynamic_pointer_cast<game::jumperScreen>(session.find("jumperScreen"));
+    auto screen = startRun(session);
     RunSummary run;
     if (!screen) return run;
     auto& g = *screen->game();
@@ -440,3 +437,5 @@ TEST(JumperCourse, PlaysTheSameOnEveryScreenAndInEveryGame) {
         EXPECT_EQ(run.endState, first.endState);
     }
 }
+
+}  // namespace

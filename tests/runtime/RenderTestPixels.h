@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,34 @@ inline double meanDifference(cairo_surface_t* a, cairo_surface_t* b) {
             for (int shift : {24, 16, 8, 0}) sum += std::abs(channel(p, shift) - channel(q, shift));
         }
     return sum / (4.0 * w * h);
+}
+
+// Pixels that differ in every channel from one to the next, so that rounding, channel
+// order and a filter's weights all show; premultiplied where the format has alpha.
+// With `bands`, every seventh row from the fourth is clear and from the sixth opaque,
+// as art has around and inside it.
+inline cairo_surface_t* noise(cairo_format_t format, int w, int h, std::uint32_t seed, bool bands) {
+    cairo_surface_t* s = cairo_image_surface_create(format, w, h);
+    cairo_surface_flush(s);
+    auto* data = cairo_image_surface_get_data(s);
+    std::uint32_t v = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            v = v * 1664525u + 1013904223u;
+            std::uint32_t p = v;
+            if (format == CAIRO_FORMAT_ARGB32) {
+                std::uint32_t a = p >> 24;
+                if (bands && y % 7 == 3) a = 0;
+                if (bands && y % 7 == 5) a = 255;
+                p = a << 24 | std::min(a, (p >> 16) & 0xFF) << 16 | std::min(a, (p >> 8) & 0xFF) << 8 |
+                    std::min(a, p & 0xFF);
+            } else {
+                p &= 0x00FFFFFF;  // the unused byte of an opaque image may hold anything: left clear
+            }
+            std::memcpy(data + y * cairo_image_surface_get_stride(s) + 4 * x, &p, 4);
+        }
+    cairo_surface_mark_dirty(s);
+    return s;
 }
 
 }  // namespace pixels

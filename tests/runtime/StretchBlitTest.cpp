@@ -15,32 +15,10 @@
 
 namespace {
 
-// Pixels that differ in every channel from one to the next, so that rounding, channel
-// order and the filter's weights all show; a band of clear pixels and a band of opaque
-// ones, as art has around and inside it.
+// Noise with a band of clear rows and a band of opaque ones, as art has around and
+// inside it.
 cairo_surface_t* noise(cairo_format_t format, int w, int h, std::uint32_t seed) {
-    cairo_surface_t* s = cairo_image_surface_create(format, w, h);
-    cairo_surface_flush(s);
-    auto* data = cairo_image_surface_get_data(s);
-    std::uint32_t v = seed;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            v = v * 1664525u + 1013904223u;
-            std::uint32_t p = v;
-            if (format == CAIRO_FORMAT_ARGB32) {
-                std::uint32_t a = p >> 24;
-                if (y % 7 == 3) a = 0;
-                if (y % 7 == 5) a = 255;
-                // Premultiplied: no channel above the alpha.
-                p = a << 24 | std::min(a, (p >> 16) & 0xFF) << 16 | std::min(a, (p >> 8) & 0xFF) << 8 |
-                    std::min(a, p & 0xFF);
-            } else {
-                p &= 0x00FFFFFF;  // the unused byte of an opaque image may hold anything: left clear
-            }
-            std::memcpy(data + y * cairo_image_surface_get_stride(s) + 4 * x, &p, 4);
-        }
-    cairo_surface_mark_dirty(s);
-    return s;
+    return pixels::noise(format, w, h, seed, true);
 }
 
 enum class Cut {

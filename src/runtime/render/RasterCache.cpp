@@ -273,16 +273,7 @@ bool RasterCache::drawTurning(cairo_t* cr, const std::shared_ptr<const BitmapDat
     // Blitted at the nearest whole pixel: the picture is already the nearest whole
     // degree, so half a pixel more changes nothing one can see on a particle, and a
     // whole-pixel blit is a plain copy instead of a filtered one.
-    double x = std::round(m.tx - sp.originX), y = std::round(m.ty - sp.originY);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, sp.surface, x, y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    if (alpha < 1)
-        cairo_paint_with_alpha(cr, alpha);
-    else
-        cairo_paint(cr);
-    cairo_restore(cr);
+    paintOnWholePixels(cr, sp.surface, std::round(m.tx - sp.originX), std::round(m.ty - sp.originY), alpha);
     // Turning art is always drawn from the nearest made turn; drawing it again
     // would draw it alike, so it is not softened in the sense of approximate().
     // Over their share of the budget, sprite pictures go least recently used first,
